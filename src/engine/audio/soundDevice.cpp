@@ -1,0 +1,47 @@
+#include "engine/audio/soundDevice.h"
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/mixRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int bufferFrames = 512;  // 12 ms
+constexpr Millis farewell = 40ms;  // A voice's fade and two buffers
+
+void fill(void* renderer, Uint8* room, int bytes) {
+    static_cast<MixRenderer*>(renderer)->render({reinterpret_cast<float*>(room), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice(MixRenderer& source) : renderer(source) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    const SDL_AudioSpec format{.freq = mixRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = mixChannels,
+                               .samples = bufferFrames,
+                               .callback = fill,
+                               .userdata = &renderer};
+    device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (!device) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    SDL_PauseAudioDevice(device, SDL_FALSE);
+}
+
+SoundDevice::~SoundDevice() {
+    renderer.update({});
+    std::this_thread::sleep_for(farewell);
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace engine
