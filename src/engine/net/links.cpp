@@ -1,0 +1,50 @@
+#include "engine/net/links.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <thread>
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+
+bool isWebOrStoreLink(std::string_view url) {
+    constexpr std::array<std::string_view, 5> schemes{"http://", "https://", "market://", "amzn://", "itms-apps://"};
+    const auto beginsUrl = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    };
+    return std::ranges::any_of(schemes, beginsUrl) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
+}
+
+std::string urlEncode(std::string_view text) {
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    for (const char letter : text) {
+        if (plain.find(letter) != std::string_view::npos) {
+            encoded += letter;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return encoded;
+}
+
+bool openInBrowser(const std::string& url) {
+    if (!isWebOrStoreLink(url)) return false;
+    std::string opener = "xdg-open";
+    std::string link = url;
+    const std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    // The opener may last as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// HTTP requests and connectivity probes that never hold up a frame.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/duration.h"
+
+namespace engine {
+
+class CurlSession;
+
+/// What one HTTP request may take before it counts as failed.
+struct NetworkLimits {
+    Millis time = 30s;  ///< In real time, not game time.
+    std::size_t bytes = std::size_t{16} * 1024 * 1024;
+};
+
+/// Keeps a request going. Destroying or replacing it cancels the request, whose callback then never runs.
+/// That is safe at any time: inside a callback, and after the network has gone.
+class [[nodiscard]] Request {
+public:
+    Request() = default;
+    Request(Request&&) = default;
+    Request& operator=(Request&&) = default;
+
+    /// True until it has been answered.
+    [[nodiscard]] bool isPending() const;
+
+private:
+    friend class Network;
+    struct State;
+    std::shared_ptr<State> state;
+};
+
+/// Speaks only http and https, and checks certificates. Every callback runs inside `poll`, and only once.
+class Network {
+public:
+    /// Has a body only when all of it arrived with a status of success.
+    using BodyCallback = std::function<void(std::optional<std::string> body)>;
+    using ResultCallback = std::function<void(bool succeeded)>;
+    using FileCheck = std::function<bool(const std::filesystem::path& candidate)>;
+
+    Network() = default;
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    /// For requests made from now on.
+    NetworkLimits limits;
+
+    Request get(const std::string& url, BodyCallback onDone);
+
+    /// Replaces the file only with a complete and successful answer, and only when `accept`, which is shown that
+    /// answer as a file of another name, agrees. Either function may be empty.
+    Request download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone);
+
+    /// Tries to make a TCP connection. An empty host fails at the next poll without opening anything.
+    Request probe(const std::string& host, int port, Millis timeout, ResultCallback onDone);
+
+    /// Moves the requests on and answers those that have ended. Called once a step.
+    void poll();
+
+    /// True while any request is pending.
+    [[nodiscard]] bool isBusy() const;
+
+private:
+    Request track(BodyCallback onDone);
+    const std::shared_ptr<CurlSession>& session();
+
+    std::shared_ptr<CurlSession> curl;  ///< Made on first use.
+    std::vector<std::weak_ptr<Request::State>> pending;
+};
+
+}  // namespace engine
