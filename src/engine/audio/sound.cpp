@@ -1,7 +1,6 @@
 #include "engine/audio/sound.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -10,14 +9,22 @@
 #include "engine/audio/decoder.h"
 
 namespace engine {
+namespace {
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::size_t size = std::filesystem::file_size(file, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        throw std::runtime_error(fmt::format("Cannot read the sound {}", file.string()));
+    }
+    return bytes;
+}
+
+}  // namespace
 
 SoundFile readSoundFile(const std::filesystem::path& folder, const std::string& path) {
-    const std::ifstream stream(folder / path, std::ios::binary);
-    if (!stream) throw std::runtime_error(fmt::format("Cannot open the sound {}", (folder / path).string()));
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-
-    SoundFile sound{.path = path, .bytes = std::make_shared<const std::string>(std::move(contents).str())};
+    SoundFile sound{.path = path, .bytes = std::make_shared<const std::string>(readBytes(folder / path))};
     sound.length = Decoder(sound).length();
     return sound;
 }

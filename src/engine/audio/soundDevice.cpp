@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/mixRenderer.h"
 
@@ -18,9 +19,19 @@ void fill(void* renderer, Uint8* room, int bytes) {
     static_cast<MixRenderer*>(renderer)->render({reinterpret_cast<float*>(room), bytes / sizeof(float)});
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints eight lines of its own, which would bury our one warning.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreAlsaError);
+}
+
 }  // namespace
 
 SoundDevice::SoundDevice(MixRenderer& source) : renderer(source) {
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     const SDL_AudioSpec format{.freq = mixRate,
                                .format = AUDIO_F32SYS,

@@ -52,7 +52,8 @@ void Voice::prepare(int frames) {
         if (state == AL_PLAYING) alSourcePause(source);
         return;
     }
-    glide(frames);
+    // OpenAL jumps straight to a source's first gain, so the glide waits for the second block.
+    if (state != AL_INITIAL) glide(frames);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, controls.pitch);
     if (state != AL_PLAYING) alSourcePlay(source);

@@ -1,0 +1,149 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/device/scratchFolder.h"
+#include "engine/net/network.h"
+#include "support/loopbackServer.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator(stream), {}};
+}
+
+class NetworkTest : public testing::Test {
+protected:
+    NetworkTest() { std::ofstream(file) << "old"; }
+
+    /// Starts a request with a callback, and returns the one answer that it gets.
+    template <typename Answer>
+    Answer await(const std::function<Request(std::function<void(Answer)>)>& start) {
+        std::vector<Answer> answers;
+        const Request request = start([&](Answer answer) { answers.push_back(std::move(answer)); });
+        EXPECT_TRUE(request.isPending());
+        settle(network);
+        EXPECT_FALSE(request.isPending());
+        EXPECT_EQ(answers.size(), 1);
+        return answers.at(0);
+    }
+
+    std::optional<std::string> get(const std::string& url) {
+        return await<std::optional<std::string>>([&](auto onDone) { return network.get(url, onDone); });
+    }
+
+    bool download(const std::string& url, const Network::FileCheck& accept = {}) {
+        return await<bool>([&](auto onDone) { return network.download(url, file, accept, onDone); });
+    }
+
+    bool probe(const std::string& host, int port) {
+        return await<bool>([&](auto onDone) { return network.probe(host, port, 5s, onDone); });
+    }
+
+    void expectOnlyTheOldFile() {
+        EXPECT_EQ(contentsOf(file), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+
+    ScratchFolder folder;
+    std::filesystem::path file = folder.path() / "list.json";
+    LoopbackServer server;
+    Network network;
+};
+
+TEST_F(NetworkTest, GetsABodyThroughARedirect) {
+    const std::string body = std::string(300'000, '\0') + "end";
+    server.route("/moved", {.status = 302, .body = "Moved", .location = "/list?page=2"});
+    server.route("/list", {.body = body});
+    EXPECT_TRUE(get(server.url("/moved")) == body);
+    EXPECT_THAT(server.requests(), testing::ElementsAre("/moved", "/list?page=2"));
+}
+
+TEST_F(NetworkTest, ADownloadReplacesItsFileOnlyOnceAccepted) {
+    server.route("/list", {.body = "new"});
+    EXPECT_FALSE(download(server.url("/list"), [](const auto&) { return false; }));
+    expectOnlyTheOldFile();
+
+    EXPECT_TRUE(download(server.url("/list"), [&](const auto& candidate) {
+        return contentsOf(candidate) == "new" && contentsOf(file) == "old";
+    }));
+    EXPECT_EQ(contentsOf(file), "new");
+
+    file = folder.path() / "no such folder" / "list.json";
+    EXPECT_FALSE(download(server.url("/list")));
+}
+
+TEST_F(NetworkTest, BadAnswersFailAndLoseNothing) {
+    const std::string localFile = "file://" + file.string();
+    server.route("/error", {.status = 500, .body = "Sorry"});
+    server.route("/cut", {.body = "ne", .delivery = Delivery::cutOff});
+    server.route("/endless", {.delivery = Delivery::endless});
+    server.route("/circle", {.status = 302, .location = "/circle"});
+    server.route("/escape", {.status = 302, .location = localFile});
+    network.limits = {.time = 1h, .bytes = 100'000};
+
+    for (const std::string& url :
+         {server.url("/missing"), server.url("/error"), server.url("/cut"), server.url("/endless"),
+          server.url("/circle"), server.url("/escape"), localFile, std::string()}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(download(url));
+        expectOnlyTheOldFile();
+    }
+
+    server.route("/silent", {.delivery = Delivery::silence});
+    network.limits.time = 20ms;
+    EXPECT_EQ(get(server.url("/silent")), std::nullopt);
+}
+
+TEST_F(NetworkTest, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnCancelling) {
+    server.route("/silent", {.delivery = Delivery::silence});
+    server.route("/list", {.body = "new"});
+    network.limits.time = 1h;
+    Request stuck = network.download(server.url("/silent"), file, {}, [](bool) { ADD_FAILURE(); });
+    while (server.requests().empty()) network.poll();
+
+    const Request quick = network.get(server.url("/list"), [&](const auto&) { stuck = {}; });
+    settle(network);
+    expectOnlyTheOldFile();
+}
+
+TEST_F(NetworkTest, ACallbackMayReplaceItsOwnRequestAndCancelOneThatHasAlreadyEnded) {
+    server.route("/list", {.body = "new"});
+    Request first;
+    Request second;
+    first = network.probe("", 0, 1s, [&](bool) {
+        second = {};
+        first = network.download(server.url("/list"), file, {}, {});
+    });
+    second = network.probe("", 0, 1s, [](bool) { ADD_FAILURE(); });
+    settle(network);
+    EXPECT_EQ(contentsOf(file), "new");
+}
+
+TEST_F(NetworkTest, ARequestMayOutliveItsNetwork) {
+    Request request;
+    {
+        Network shortLived;
+        server.route("/silent", {.delivery = Delivery::silence});
+        request = shortLived.get(server.url("/silent"), [](const auto&) { ADD_FAILURE(); });
+        shortLived.poll();
+    }
+    request = {};
+    server.route("/list", {.body = "new"});
+    EXPECT_EQ(get(server.url("/list")), "new");
+}
+
+TEST_F(NetworkTest, AProbeTellsWhetherAnyoneListens) {
+    const int closedPort = LoopbackServer().port();
+    EXPECT_TRUE(probe(LoopbackServer::host, server.port()));
+    EXPECT_FALSE(probe(LoopbackServer::host, closedPort));
+    EXPECT_FALSE(probe("", server.port()));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace engine
