@@ -1,0 +1,128 @@
+#include "core/wholeFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace core {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Far more than a lifetime of play needs, and little enough to read at once.
+constexpr std::uintmax_t maxFileSize = 4 << 20;
+
+constexpr std::string_view draftMark = ".draft-";
+
+[[noreturn]] void throwLastError() {
+    throw std::system_error(errno, std::generic_category());
+}
+
+bool isNameTaken(const fs::path& file) {
+    std::error_code ignored;
+    return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
+/// The next version of a file, under a name that no other run shares. It vanishes unless it is published.
+class Draft {
+public:
+    Draft(const fs::path& file, const DiskCalls& disk)
+        : disk(disk), name(fmt::format("{}{}XXXXXX", file.string(), draftMark)), descriptor(disk.create(name.data())) {
+        if (descriptor < 0) throwLastError();
+    }
+
+    ~Draft() {
+        if (descriptor >= 0) ::close(descriptor);
+        if (!isPublished) ::unlink(name.c_str());
+    }
+
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = disk.write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) throwLastError();
+            if (written > 0) bytes.remove_prefix(written);
+        }
+    }
+
+    void publishAs(const fs::path& file) {
+        if (disk.flush(descriptor) != 0) throwLastError();
+        if (disk.close(std::exchange(descriptor, -1)) != 0) throwLastError();
+        if (disk.rename(name.c_str(), file.c_str()) != 0) throwLastError();
+        isPublished = true;
+    }
+
+private:
+    const DiskCalls& disk;
+    std::string name;
+    int descriptor;
+    bool isPublished = false;
+};
+
+bool holds(const fs::path& file, std::string_view bytes) {
+    try {
+        return readWholeFile(file) == bytes;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& file) {
+    if (!isNameTaken(file)) return std::nullopt;
+
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) throw std::runtime_error(error ? error.message() : "it is not a file");
+
+    // The size comes from the open file, since another run may replace the one of that name at any moment.
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream) throwLastError();
+    const std::uintmax_t size = stream.tellg();
+    if (size > maxFileSize) throw std::runtime_error("it is too large");
+
+    std::string bytes(size, '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("reading it stopped short");
+    return bytes;
+}
+
+void writeWholeFile(const fs::path& file, std::string_view bytes, const DiskCalls& disk) {
+    if (holds(file, bytes)) return;
+
+    std::error_code reportedByTheDraft;
+    fs::create_directories(file.parent_path(), reportedByTheDraft);
+    Draft draft(file, disk);
+    draft.write(bytes);
+    draft.publishAs(file);
+}
+
+std::optional<fs::path> setAside(const fs::path& file, const DiskCalls& disk) {
+    if (!isNameTaken(file)) return std::nullopt;
+
+    constexpr int maxKept = 10000;
+    for (int number = 1; number <= maxKept; ++number) {
+        fs::path kept = fmt::format("{}.damaged-{}", file.string(), number);
+        if (isNameTaken(kept)) continue;
+        if (disk.rename(file.c_str(), kept.c_str()) != 0) throwLastError();
+        return kept;
+    }
+    throw std::runtime_error("there is no free name beside it");
+}
+
+void removeAbandonedDrafts(const fs::path& folder) {
+    // A younger draft may belong to a copy of the game that is running now.
+    const auto cutOff = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored); entry != end(entry); entry.increment(ignored)) {
+        const bool isDraft = entry->path().extension().string().starts_with(draftMark);
+        if (isDraft && entry->last_write_time(ignored) < cutOff) fs::remove(entry->path(), ignored);
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,38 @@
+// Files read and written in one piece. Whatever happens during a write, the file holds its old bytes or its new ones.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace core {
+
+/// The system calls of a write, in order. Tests replace them to fail one at a time.
+struct DiskCalls {
+    std::function<int(char*)> create = ::mkstemp;
+    std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
+    std::function<int(int)> flush = ::fsync;
+    std::function<int(int)> close = ::close;
+    std::function<int(const char*, const char*)> rename = ::rename;
+};
+
+/// No value when nothing has that name. Throws std::runtime_error with the reason when something has but can't be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+/// Leaves the file alone when it holds these bytes already. Throws std::runtime_error with the reason on failure.
+void writeWholeFile(const std::filesystem::path& file, std::string_view bytes, const DiskCalls& disk = {});
+
+/// Moves a file to an unused name beside it and returns that name, or no value when the file has gone already.
+/// Throws std::runtime_error with the reason on failure.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file, const DiskCalls& disk = {});
+
+/// Clears a folder of the drafts that killed runs left half written.
+void removeAbandonedDrafts(const std::filesystem::path& folder);
+
+}  // namespace core
