@@ -1,0 +1,69 @@
+#include "engine/display/display.h"
+
+#include "engine/device/folders.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+Display::Display(Clock& clock, ContentSettings settings, std::filesystem::path resourceFolder, PixelSize pixels,
+                 bool willDraw)
+    : clock(clock),
+      settings(std::move(settings)),
+      resourceFolder(std::move(resourceFolder)),
+      viewport{this->settings.contentSize, pixels},
+      textures(willDraw),
+      fonts(this->resourceFolder / this->settings.systemFont),
+      stage(std::make_shared<Group>(*this)),
+      pointers(*stage) {}
+
+Display::~Display() {
+    stage->remove();
+}
+
+Picture Display::picture(const std::filesystem::path& file) {
+    constexpr double denseScale = 2;
+    auto path = resourceFolder / file;
+    double density = 1;
+    if (viewport.pixelsPerUnit() >= denseScale) {
+        auto dense = path.parent_path() / (path.stem().string() + "@2x" + path.extension().string());
+        if (fileExists(dense)) {
+            path = std::move(dense);
+            density = denseScale;
+        }
+    }
+    auto texture = textures.load(path);
+    const Vec2 size = texture->size.asVec2() / density;
+    return {.name = file, .texture = std::move(texture), .size = size, .kept = {{}, size}};
+}
+
+std::filesystem::path Display::fontFile(const std::string& fontName) const {
+    const auto font = settings.fonts.find(fontName);
+    return resourceFolder / (font == settings.fonts.end() ? settings.systemFont : font->second);
+}
+
+void Display::showToast(const std::string& message) {
+    constexpr double textSize = 24;
+    constexpr Vec2 padding{56, 28};
+    constexpr double heightAboveEdge = 110;
+
+    const Bounds visible = viewport.visible();
+    toast = stage->addGroup({visible.centre().x, visible.max.y - heightAboveEdge});
+    const auto text = toast->addText(message, {.size = textSize, .font = ""});
+    text->shrinkToFit(visible.size().x - 2 * padding.x);
+    const Vec2 size = text->size * text->scale + padding;
+    toast->addRoundedRect(size.y / 2, {.size = size, .fill = grey(0.22, 0.92)})->toBack();
+    toast->animate({.time = 2500ms, .then = [this] { toast->fadeAway(400ms); }});
+}
+
+void Display::draw(Renderer& renderer, Texture* target) {
+    renderer.render({target, viewport.pixels, viewport.visible(), background},
+                    [&] { stage->paint(renderer, stage->transform(), stage->shownAlpha()); });
+}
+
+Bitmap Display::capture(Renderer& renderer) {
+    Texture canvas(viewport.pixels);
+    draw(renderer, &canvas);
+    return renderer.read(canvas);
+}
+
+}  // namespace engine

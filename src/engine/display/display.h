@@ -1,0 +1,61 @@
+// The screen: the tree of display objects, and the textures and fonts that they share.
+#pragma once
+
+#include <map>
+
+#include "engine/display/group.h"
+#include "engine/display/viewport.h"
+#include "engine/input/pointers.h"
+#include "engine/render/fonts.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// What an app tells the engine before anything else.
+struct ContentSettings {
+    Vec2 contentSize;
+    /// Font files by the names that texts use, relative to the resource folder.
+    std::map<std::string, std::filesystem::path> fonts;
+    /// For any other name, and for letters that a font lacks.
+    std::filesystem::path systemFont;
+    std::filesystem::path windowIcon;
+};
+
+class Display {
+public:
+    Display(Clock& clock, ContentSettings settings, std::filesystem::path resourceFolder, PixelSize pixels,
+            bool willDraw);
+    ~Display();
+
+    /// `file` is absolute, or relative to the resource folder. From two pixels to a unit upward, a file with "@2x"
+    /// before its extension takes its place. Throws when it is missing or is no picture.
+    Picture picture(const std::filesystem::path& file);
+
+    [[nodiscard]] std::filesystem::path fontFile(const std::string& fontName) const;
+
+    /// Shows a short message over everything for a few seconds.
+    void showToast(const std::string& message);
+
+    /// Draws one frame into `target`, or into the window when that is null.
+    void draw(Renderer& renderer, Texture* target);
+    /// Draws one frame and returns its pixels.
+    Bitmap capture(Renderer& renderer);
+
+    Clock& clock;
+    const ContentSettings settings;
+    const std::filesystem::path resourceFolder;
+    Viewport viewport;
+    Colour background = black;
+    std::string defaultFont;
+    TextureCache textures;
+    Fonts fonts;
+
+    /// The root. What is added to it lies above every scene, and below them once it is sent to the back.
+    const Ref<Group> stage;
+    Pointers pointers;
+
+private:
+    Owned<Group> toast;
+};
+
+}  // namespace engine

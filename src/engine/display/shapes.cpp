@@ -1,0 +1,115 @@
+#include "engine/display/shapes.h"
+
+#include <fmt/core.h>
+
+#include "engine/display/display.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// Up to this many texels to a pixel, plain filtering is sharper than mipmaps and does not yet shimmer.
+constexpr double mostTexelsPerPixel = 1.3;
+
+std::array<float, 4> lightParameters(const Light& light) {
+    const auto [x, y, z] = light.direction;
+    const double factor = light.strength / std::hypot(x, y, z);
+    return {static_cast<float>(x * factor), static_cast<float>(y * factor), static_cast<float>(z * factor),
+            static_cast<float>(light.ambient)};
+}
+
+}  // namespace
+
+Shape::Shape(Display& display, const Look& look)
+    : Node(display), size(look.size.value_or(Vec2{})), anchor(look.anchor), fill(look.fill) {
+    position = look.at;
+    alpha = look.alpha;
+    scale = look.scale;
+    rotation = look.rotation;
+    isVisible = look.isVisible;
+    isHitTestable = look.isHitTestable;
+}
+
+Image::Image(Display& display, Picture picture, const Look& look) : Shape(display, look), picture(std::move(picture)) {
+    size = look.size.value_or(this->picture.size);
+    name = this->picture.name;
+}
+
+void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
+    const Vec2 stretch{size.x / picture.size.x, size.y / picture.size.y};
+    const Vec2 corner = localBounds().min;
+    const Bounds box{corner + picture.kept.min * stretch, corner + picture.kept.max * stretch};
+    if (!renderer.canSee(toTarget.around(box))) return;
+
+    const Vec2 texels = picture.uv.size() * picture.texture->size.asVec2();
+    const Vec2 pixels = box.size() * toTarget.scale() * renderer.pixelsPerUnit();
+    Material material{.shader = Shader::textured,
+                      .texture = picture.texture.get(),
+                      .isShrunk = texels.x > pixels.x * mostTexelsPerPixel || texels.y > pixels.y * mostTexelsPerPixel};
+    if (normalMap) {
+        material.shader = Shader::lit;
+        material.second = normalMap->texture.get();
+        material.parameters = lightParameters(light);
+    }
+    renderer.quad(material, toTarget, box, picture.uv, {fill, opacity});
+}
+
+void Image::releaseContents() {
+    picture.texture.reset();
+    normalMap.reset();
+}
+
+Text::Text(Display& display, const std::string& text, TextStyle style, const Look& look)
+    : Shape(display, look),
+      style(std::move(style)),
+      fontFile(display.fontFile(this->style.font.value_or(display.defaultFont))),
+      content(text) {
+    layOut();
+}
+
+void Text::setText(const std::string& text) {
+    if (text == content) return;
+    content = text;
+    layOut();
+}
+
+void Text::shrinkToFit(double width) {
+    scale = square(inkWidth > width ? width / inkWidth : 1);
+}
+
+void Text::layOut() {
+    lines = style.wrapWidth ? display.fonts.wrap(fontFile, content, style.size, *style.wrapWidth) : content;
+    const Vec2 ink = display.fonts.measure(fontFile, lines, style.size);
+    inkWidth = ink.x;
+    size = {style.wrapWidth.value_or(ink.x), ink.y};
+    raster.reset();
+}
+
+void Text::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
+    constexpr double largestPixelSize = 512;
+    if (content.empty() || !renderer.canSee(toTarget.around(localBounds()))) return;
+
+    // Turning text is on its way somewhere, and keeps the letters it has instead of making new ones on every frame.
+    const bool isUpright = toTarget.xAxis.y == 0 && toTarget.xAxis.x > 0 && toTarget.xAxis.x == toTarget.yAxis.y;
+    const double wanted = style.size * toTarget.scale().y * renderer.pixelsPerUnit();
+    const int pixelSize = static_cast<int>(std::lround(std::clamp(wanted, 1.0, largestPixelSize)));
+    if (!raster || (isUpright && pixelSize != rasterPixelSize)) {
+        rasterPixelSize = pixelSize;
+        raster = display.textures.share(fmt::format("{}\n{}\n{}", fontFile.string(), pixelSize, lines),
+                                        [&] { return display.fonts.rasterise(fontFile, lines, pixelSize); });
+    }
+
+    const Material material{.shader = Shader::textured, .texture = raster.get()};
+    const Bounds whole{{0, 0}, {1, 1}};
+    if (isUpright && wanted <= largestPixelSize) {
+        const Vec2 extent = raster->size.asVec2() / renderer.pixelsPerUnit();
+        const Vec2 corner = renderer.snapToPixel(toTarget(localBounds().centre()) - extent / 2);
+        renderer.quad(material, {}, {corner, corner + extent}, whole, {fill, opacity});
+    } else {
+        const Vec2 half = raster->size.asVec2() * (style.size / rasterPixelSize / 2);
+        const Vec2 centre = localBounds().centre();
+        renderer.quad(material, toTarget, {centre - half, centre + half}, whole, {fill, opacity});
+    }
+}
+
+}  // namespace engine

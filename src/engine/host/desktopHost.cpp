@@ -1,0 +1,75 @@
+#include "engine/host/desktopHost.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/host/framePacer.h"
+#include "engine/net/links.h"
+
+namespace engine {
+
+DesktopHost::DesktopHost(const ContentSettings& settings, SystemInfo info, Folders folders, const std::string& title,
+                         PixelSize windowSize)
+    : Device(std::move(info), std::move(folders)),
+      window(Window::Kind::onScreen, title, windowSize),
+      running(settings, *this, {window.pixelSize(), true, AudioOutput::device}),
+      input(running) {
+    window.setIcon(this->folders.resource / settings.windowIcon);
+}
+
+void DesktopHost::run() {
+    // A signal does not wake SDL's wait, so a suspended app looks up this often.
+    constexpr int suspendedWaitMs = 200;
+    const auto start = std::chrono::steady_clock::now();
+    const auto now = [start] { return Millis(std::chrono::steady_clock::now() - start); };
+    FramePacer pacer;
+
+    running.send(SystemEvent::start);
+    while (!isExitRequested && !input.wasAskedToQuit()) {
+        if (running.isSuspended()) {
+            SDL_WaitEventTimeout(nullptr, suspendedWaitMs);
+        } else {
+            std::this_thread::sleep_for(pacer.nextStepTime() - now());
+        }
+        input.pump(window.pixelsPerPoint());
+        running.resize(window.pixelSize());
+        askPendingAlert();
+
+        const int steps = pacer.takeSteps(now());
+        if (steps == 0 || running.isSuspended()) continue;
+        for (int step = 0; step < steps; ++step) running.step();
+        running.display.draw(renderer, nullptr);
+        window.present();
+    }
+    running.send(SystemEvent::exit);
+}
+
+bool DesktopHost::saveScreenshot(const std::filesystem::path& file) {
+    return writePng(running.display.capture(renderer), file);
+}
+
+bool DesktopHost::launchUrl(const std::string& url) {
+    return openInBrowser(url);
+}
+
+/// The box blocks until it is answered, so it is shown between events and not from within one.
+void DesktopHost::askPendingAlert() {
+    const auto alert = std::exchange(pendingAlert, {});
+    if (!alert) return;
+
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const auto& caption : alert->buttons) {
+        buttons.push_back({0, static_cast<int>(buttons.size()) + 1, caption.c_str()});
+    }
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 window.handle(),
+                                 alert->title.c_str(),
+                                 alert->message.c_str(),
+                                 static_cast<int>(buttons.size()),
+                                 buttons.data()};
+    int choice = 0;
+    if (SDL_ShowMessageBox(&box, &choice) == 0 && choice > 0) alert->onChoice(choice);
+}
+
+}  // namespace engine

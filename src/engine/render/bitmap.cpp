@@ -1,0 +1,66 @@
+#include "engine/render/bitmap.h"
+
+#include <memory>
+
+#include <SDL_image.h>
+#include <stb_image.h>
+
+namespace engine {
+namespace {
+
+constexpr int bytesPerPixel = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+Colour Bitmap::at(int x, int y) const {
+    const std::uint8_t* pixel = &pixels.at((y * size.width + x) * bytesPerPixel);
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0, pixel[3] / 255.0};
+}
+
+std::optional<PixelSize> readPictureSize(const std::filesystem::path& file) {
+    PixelSize size;
+    if (!stbi_info(file.c_str(), &size.width, &size.height, nullptr)) return {};
+    if (size.width < 1 || size.height < 1 || size.width > maxTextureSide || size.height > maxTextureSide) return {};
+    return size;
+}
+
+std::optional<Bitmap> decodePicture(const std::filesystem::path& file) {
+    // Once, before any second thread can race through the decoders' own lazy start-up.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    if (!readPictureSize(file)) return {};
+    return takeSurface(IMG_Load(file.c_str()));
+}
+
+std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
+    Surface rgba(surface, SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!rgba) return {};
+
+    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<std::uint8_t>(rgba->w * rgba->h * bytesPerPixel)};
+    std::uint8_t* to = bitmap.pixels.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, from += bytesPerPixel, to += bytesPerPixel) {
+            const unsigned alpha = from[3];
+            if (alpha == 0) continue;
+            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * alpha + 127) / 255;
+            to[3] = alpha;
+        }
+    }
+    return bitmap;
+}
+
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                             bitmap.size.width, bitmap.size.height, 32,
+                                                             bitmap.size.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/render/renderer.h"
+
+#include <cstddef>
+#include <utility>
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+namespace {
+
+float unit(double value) {
+    return static_cast<float>(std::clamp(value, 0.0, 1.0));
+}
+
+GLuint makeSampler(GLint minFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void describeAttribute(GLuint index, GLint floats, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+/// A window's rows count from the bottom, a texture's from the top.
+glm::mat4 projectionOf(const Pass& pass) {
+    const auto& [min, max] = pass.area;
+    return pass.target ? glm::ortho(min.x, max.x, min.y, max.y) : glm::ortho(min.x, max.x, max.y, min.y);
+}
+
+}  // namespace
+
+Ink::Ink(Colour colour, double opacity) : a(unit(colour.a) * unit(opacity)) {
+    r = unit(colour.r) * a;
+    g = unit(colour.g) * a;
+    b = unit(colour.b) * a;
+}
+
+Vertex::Vertex(Vec2 position, Vec2 uv, Ink ink)
+    : x(static_cast<float>(position.x)),
+      y(static_cast<float>(position.y)),
+      u(static_cast<float>(uv.x)),
+      v(static_cast<float>(uv.y)),
+      ink(ink) {}
+
+Renderer::Renderer() : sharpSampler(makeSampler(GL_LINEAR)), mipmapSampler(makeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    GLuint layout = 0;
+    GLuint vertices = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(1, &vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    describeAttribute(0, 2, offsetof(Vertex, x));
+    describeAttribute(1, 2, offsetof(Vertex, u));
+    describeAttribute(2, 4, offsetof(Vertex, ink));
+
+    glGenFramebuffers(1, &framebuffer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
+    if (current) {
+        flush();
+    } else {
+        callCount = 0;
+        glDeleteTextures(static_cast<GLsizei>(retiredNames->size()), retiredNames->data());
+        retiredNames->clear();
+    }
+
+    const auto outer = std::exchange(current, pass);
+    resumePass();
+    const Ink background(pass.background, 1);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    paint();
+    flush();
+
+    current = outer;
+    if (current) resumePass();
+}
+
+void Renderer::quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv,
+                    Ink ink) {
+    if (!canSee(transform.around(box))) return;
+    use(material);
+    const auto corners = transform.corners(box);
+    const auto uvCorners = Transform{}.corners(uv);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.emplace_back(corners[corner], uvCorners[corner], ink);
+}
+
+void Renderer::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    use({});
+    batch.insert(batch.end(), {a, b, c});
+}
+
+Vec2 Renderer::snapToPixel(Vec2 point) const {
+    const Vec2 pixel = (point - current->area.min) * pixelsPerUnit();
+    return current->area.min + Vec2{std::round(pixel.x), std::round(pixel.y)} / pixelsPerUnit();
+}
+
+Bitmap Renderer::read(Texture& target) {
+    Bitmap bitmap{target.size, std::vector<std::uint8_t>(4 * target.size.width * target.size.height)};
+    bindTarget(&target);
+    glReadPixels(0, 0, target.size.width, target.size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+void Renderer::use(const Material& material) {
+    if (material == batchMaterial) return;
+    flush();
+    batchMaterial = material;
+}
+
+void Renderer::flush() {
+    if (batch.empty()) return;
+
+    auto& program = programs.at(static_cast<int>(batchMaterial.shader));
+    if (!program) program = compileProgram(batchMaterial.shader);
+    glUseProgram(program->name);
+    const glm::mat4 projection = projectionOf(*current);
+    glUniformMatrix4fv(program->projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform4fv(program->parameters, 1, batchMaterial.parameters.data());
+    if (batchMaterial.second) bindTexture(1, *batchMaterial.second, batchMaterial.isShrunk);
+    if (batchMaterial.texture) bindTexture(0, *batchMaterial.texture, batchMaterial.isShrunk);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    batch.clear();
+    ++callCount;
+}
+
+void Renderer::bindTarget(Texture* target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer : 0);
+    if (!target) return;
+    if (target->name == 0) upload(*target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name, 0);
+}
+
+void Renderer::resumePass() {
+    bindTarget(current->target);
+    glViewport(0, 0, current->size.width, current->size.height);
+}
+
+void Renderer::bindTexture(int unit, Texture& texture, bool isShrunk) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture.name == 0) upload(texture);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (isShrunk && !std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindSampler(unit, isShrunk ? mipmapSampler : sharpSampler);
+}
+
+void Renderer::upload(Texture& texture) {
+    const Bitmap bitmap = texture.pixels.valid() ? texture.pixels.get() : Bitmap{};
+    glGenTextures(1, &texture.name);
+    texture.retiredNames = retiredNames;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.width, texture.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+}
+
+}  // namespace engine

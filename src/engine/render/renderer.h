@@ -1,0 +1,90 @@
+// Turns triangles into as few OpenGL ES draw calls as their order allows.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/maths/transform.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// What consecutive triangles must share to be drawn in one call.
+struct Material {
+    Shader shader = Shader::flat;
+    Texture* texture = nullptr;
+    Texture* second = nullptr;
+    bool isShrunk = false;  ///< Shown smaller than its pixels, so it is read through mipmaps.
+    std::array<float, 4> parameters{};
+
+    bool operator==(const Material&) const = default;
+};
+
+/// A colour ready for blending: premultiplied, so that one with no alpha adds light.
+struct Ink {
+    Ink(Colour colour, double opacity);
+
+    float r, g, b, a;
+};
+
+struct Vertex {
+    Vertex(Vec2 position, Vec2 uv, Ink ink);
+
+    float x, y, u, v;
+    Ink ink;
+};
+
+/// Where a pass draws, and what part of the drawing's coordinates it shows.
+struct Pass {
+    Texture* target = nullptr;  ///< Null for the window.
+    PixelSize size;
+    Bounds area;
+    Colour background;
+};
+
+/// Needs its context current during every call. Its OpenGL objects go with that context.
+class Renderer {
+public:
+    Renderer();
+
+    /// Clears the pass's target and sends there all that `paint` draws. Passes may nest.
+    void render(const Pass& pass, const std::function<void()>& paint);
+
+    /// Draws the part `uv` of the material's textures over `box`, unless that is out of sight.
+    void quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv, Ink ink);
+    void flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+
+    [[nodiscard]] bool canSee(const Bounds& bounds) const { return bounds.overlaps(current->area); }
+    [[nodiscard]] double pixelsPerUnit() const { return current->size.width / current->area.size().x; }
+    /// The nearest corner of a pixel.
+    [[nodiscard]] Vec2 snapToPixel(Vec2 point) const;
+
+    Bitmap read(Texture& target);
+    /// Waits until the driver has drawn everything.
+    void finish();
+
+    /// Of the latest outermost pass.
+    [[nodiscard]] int drawCalls() const { return callCount; }
+
+private:
+    void use(const Material& material);
+    void flush();
+    void bindTarget(Texture* target);
+    void resumePass();
+    void bindTexture(int unit, Texture& texture, bool isShrunk);
+    void upload(Texture& texture);
+
+    std::array<std::optional<Program>, shaderCount> programs;
+    unsigned framebuffer = 0;
+    unsigned sharpSampler = 0;
+    unsigned mipmapSampler = 0;
+    std::shared_ptr<std::vector<unsigned>> retiredNames = std::make_shared<std::vector<unsigned>>();
+
+    std::optional<Pass> current;
+    Material batchMaterial;
+    std::vector<Vertex> batch;
+    int callCount = 0;
+};
+
+}  // namespace engine

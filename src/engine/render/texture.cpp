@@ -1,0 +1,68 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+std::runtime_error unreadable(const std::filesystem::path& file) {
+    return std::runtime_error(fmt::format("cannot read the picture {}", file.string()));
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    if (retiredNames) retiredNames->push_back(name);
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
+    if (auto texture = find(file)) return texture;
+
+    const auto size = readPictureSize(file);
+    if (!size) throw unreadable(file);
+    const auto decode = [file, size] {
+        auto bitmap = decodePicture(file);
+        if (!bitmap || bitmap->size != size) throw unreadable(file);
+        return std::move(*bitmap);
+    };
+    return add(file, *size, std::async(willDraw ? std::launch::async : std::launch::deferred, decode));
+}
+
+std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::function<Bitmap()>& make) {
+    if (auto texture = find(key)) return texture;
+
+    Bitmap bitmap = make();
+    const PixelSize size = bitmap.size;
+    std::promise<Bitmap> ready;
+    ready.set_value(std::move(bitmap));
+    return add(key, size, ready.get_future());
+}
+
+int TextureCache::count() const {
+    return static_cast<int>(std::ranges::count_if(textures, [](const auto& entry) { return !entry.second.expired(); }));
+}
+
+std::size_t TextureCache::bytesInUse() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures) {
+        if (const auto texture = entry.second.lock()) bytes += 4 * texture->size.width * texture->size.height;
+    }
+    return bytes;
+}
+
+std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
+    const auto entry = textures.find(key);
+    return entry == textures.end() ? nullptr : entry->second.lock();
+}
+
+std::shared_ptr<Texture> TextureCache::add(const std::string& key, PixelSize size, std::future<Bitmap> pixels) {
+    std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
+    auto texture = std::make_shared<Texture>(size, std::move(pixels));
+    textures[key] = texture;
+    return texture;
+}
+
+}  // namespace engine

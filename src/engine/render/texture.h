@@ -1,0 +1,56 @@
+// Pixels on their way to, or on, the graphics card; shared by all who show them and freed with the last.
+#pragma once
+
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Texture {
+public:
+    /// Without `pixels` it is a blank texture to draw into.
+    explicit Texture(PixelSize size, std::future<Bitmap> pixels = {}) : size(size), pixels(std::move(pixels)) {}
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const PixelSize size;
+
+private:
+    friend class Renderer;
+
+    std::future<Bitmap> pixels;
+    unsigned name = 0;  ///< OpenGL's, from the first time that it is drawn.
+    bool hasMipmaps = false;
+    std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
+};
+
+class TextureCache {
+public:
+    /// When frames will be drawn, files are decoded on other threads as soon as they are asked for. Otherwise they
+    /// are never decoded at all.
+    explicit TextureCache(bool willDraw) : willDraw(willDraw) {}
+
+    /// Throws when the file is missing or is no picture.
+    std::shared_ptr<Texture> load(const std::filesystem::path& file);
+
+    /// The texture in use under `key`, or else a new one of what `make` returns.
+    std::shared_ptr<Texture> share(const std::string& key, const std::function<Bitmap()>& make);
+
+    [[nodiscard]] int count() const;
+    [[nodiscard]] std::size_t bytesInUse() const;
+
+private:
+    std::shared_ptr<Texture> find(const std::string& key) const;
+    std::shared_ptr<Texture> add(const std::string& key, PixelSize size, std::future<Bitmap> pixels);
+
+    bool willDraw;
+    std::map<std::string, std::weak_ptr<Texture>> textures;
+};
+
+}  // namespace engine
