@@ -7,8 +7,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "bake/pictures/animation.h"
 #include "bake/pictures/drawing.h"
 #include "bake/pictures/painter.h"
+#include "bake/pictures/relief.h"
 #include "bake/pictures/sheet.h"
 
 namespace bake {
@@ -16,12 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using SharedDrawing = std::shared_ptr<const Drawing>;
+using SharedDrawing = std::shared_ptr<Drawing>;
 
 constexpr int frameGap = 8;
 
-/// `stem` is the output's path without a suffix or an extension.
-Job pictureJob(const SharedDrawing& drawing, const std::string& stem) {
+Job flatJob(const SharedDrawing& drawing, const std::string& stem) {
     const bool hasHalf = drawing->root().attribute("data-half").as_bool();
     std::vector<fs::path> outputs{stem + ".png"};
     if (hasHalf) outputs.emplace_back(stem + "_h.png");
@@ -29,6 +30,33 @@ Job pictureJob(const SharedDrawing& drawing, const std::string& stem) {
                 writePng(paint(*drawing, drawing->size()), outputs[0]);
                 if (hasHalf) writePng(paint(*drawing, drawing->size().halved()), outputs[1]);
             }};
+}
+
+Job reliefJob(const SharedDrawing& drawing, const std::string& stem) {
+    const bool hasQuarter = drawing->root().attribute("data-quarter").as_bool();
+    std::vector<fs::path> outputs{stem + ".png", stem + "_n.png"};
+    if (hasQuarter) {
+        const std::string quarterStem = fs::path(stem).parent_path() / "quarter" / fs::path(stem).filename();
+        outputs.insert(outputs.end(), {quarterStem + "_q.png", quarterStem + "_n_q.png"});
+    }
+    return {.inputs = drawing->files(), .outputs = outputs, .run = [=] {
+                const Workpiece piece = machine(*drawing);
+                writePng(piece.picture(), outputs[0]);
+                writePng(piece.normalMap(), outputs[1]);
+                if (!hasQuarter) return;
+                const Workpiece quarter = piece.halved();
+                writePng(quarter.picture(), outputs[2]);
+                writePng(quarter.normalMap(), outputs[3]);
+            }};
+}
+
+/// `stem` is the output's path without a suffix or an extension.
+Job pictureJob(const SharedDrawing& drawing, const std::string& stem) {
+    if (drawing->root().attribute("data-relief").as_bool()) return reliefJob(drawing, stem);
+    const int frameCount = drawing->root().attribute("data-frames").as_int();
+    if (frameCount <= 0) return flatJob(drawing, stem);
+    const fs::path gif = stem + ".gif";
+    return {.inputs = drawing->files(), .outputs = {gif}, .run = [=] { writeGif(*drawing, frameCount, gif); }};
 }
 
 Size sheetSize(const fs::path& sizesFile, const std::string& name) {
