@@ -15,9 +15,9 @@ namespace {
 // leave room for every loop to peak at once while a voice is crossfading with itself.
 constexpr std::array roles{
     Role{.name = "Drone", .seconds = 6.3, .lufs = -18.5},
-    Role{.name = "Left", .seconds = 5.0, .lufs = -18.5, .isPitched = true},
-    Role{.name = "Right", .seconds = 5.4, .lufs = -18.5, .isPitched = true},
-    Role{.name = "Chord", .seconds = 5.9, .lufs = -22.5, .isPitched = true},
+    Role{.name = "Left", .seconds = 5.0, .lufs = -19, .isPitched = true},
+    Role{.name = "Right", .seconds = 5.4, .lufs = -19, .isPitched = true},
+    Role{.name = "Chord", .seconds = 5.9, .lufs = -23, .isPitched = true},
 };
 
 /// Two octaves up, anything higher would fold back as an alias.
@@ -60,19 +60,14 @@ Samples smoothed(const Samples& loop, std::size_t width) {
 }
 
 /// Evens out most of the slow swelling that beats and echoes cause: a swell is what gives a loop's length away.
-void steady(Sound& loop) {
-    constexpr double windowSeconds = 0.3;
-    constexpr double firmness = 0.75;
+void steady(Samples& loop) {
+    const std::size_t window = samplesIn(0.25);
+    constexpr double firmness = 0.85;
 
-    Samples power(loop[0].size());
-    for (const auto& channel : loop) {
-        for (std::size_t i = 0; i < power.size(); ++i) power[i] += channel[i] * channel[i];
-    }
-    power = smoothed(smoothed(power, samplesIn(windowSeconds)), samplesIn(windowSeconds));
-    for (std::size_t i = 0; i < power.size(); ++i) {
-        const double gain = std::pow(power[i], -firmness / 2);
-        for (auto& channel : loop) channel[i] *= gain;
-    }
+    Samples power = loop;
+    for (double& sample : power) sample *= sample;
+    power = smoothed(smoothed(power, window), window);
+    for (std::size_t i = 0; i < loop.size(); ++i) loop[i] *= std::pow(power[i], -firmness / 2);
 }
 
 }  // namespace
@@ -100,8 +95,10 @@ Sound renderLoop(const Loop& loop) {
 
     Sound sound = stage.heardIn(loop.room, dice);
     if (loop.role.isPitched) sound.resize(1);
-    for (auto& channel : sound) channel = wrapped(channel, length);
-    steady(sound);
+    for (auto& channel : sound) {
+        channel = wrapped(channel, length);
+        steady(channel);
+    }
     setLoudness(sound, loop.role.lufs);
     return sound;
 }

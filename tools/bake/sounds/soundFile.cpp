@@ -13,13 +13,19 @@
 namespace bake {
 namespace {
 
-/// High, because the coding error differs on the two sides of a loop's seam, and a mellow tone would not hide it.
 constexpr double vorbisQuality = 0.9;
+
+using OpenFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
+
+OpenFile open(const std::filesystem::path& path, int mode, SF_INFO& info) {
+    OpenFile file(sf_open(path.c_str(), mode, &info), sf_close);
+    if (!file) throw std::runtime_error(sf_strerror(nullptr));
+    return file;
+}
 
 void write(const std::filesystem::path& path, const Sound& sound, int format) {
     SF_INFO info{.samplerate = sampleRate, .channels = static_cast<int>(sound.size()), .format = format};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
-    if (!file) throw std::runtime_error(sf_strerror(nullptr));
+    const OpenFile file = open(path, SFM_WRITE, info);
     if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS) {
         double quality = vorbisQuality;
         sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
@@ -30,8 +36,8 @@ void write(const std::filesystem::path& path, const Sound& sound, int format) {
     const Samples frames = interleaved(sound);
     for (std::size_t start = 0; start < frames.size(); start += helping) {
         const auto count = static_cast<sf_count_t>(std::min(helping, frames.size() - start));
-        if (sf_write_double(file.get(), &frames[start], count) != count)
-            throw std::runtime_error(sf_strerror(file.get()));
+        const auto written = sf_write_double(file.get(), &frames[start], count);
+        if (written != count) throw std::runtime_error(sf_strerror(file.get()));
     }
 }
 
@@ -57,11 +63,46 @@ void fixSerialNumber(const std::filesystem::path& path) {
     file.seekp(0).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).flush();
 }
 
+/// How much more the file jumps from its last frame to its first than the loop that it was made from.
+double seamErrorOf(const std::filesystem::path& file, const Sound& loop) {
+    const Sound decoded = readSound(file);
+    double error = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const double jump = decoded[i].front() - decoded[i].back();
+        error = std::max(error, std::abs(jump - (loop[i].front() - loop[i].back())));
+    }
+    return error;
+}
+
 }  // namespace
+
+Sound readSound(const std::filesystem::path& path) {
+    SF_INFO info{};
+    const OpenFile file = open(path, SFM_READ, info);
+    Samples frames(info.frames * info.channels);
+    if (sf_readf_double(file.get(), frames.data(), info.frames) != info.frames || info.samplerate != sampleRate) {
+        throw std::runtime_error(path.string() + " is cut short or has the wrong sample rate");
+    }
+    Sound sound(info.channels, Samples(info.frames));
+    for (std::size_t i = 0; i < frames.size(); ++i) sound[i % sound.size()][i / sound.size()] = frames[i];
+    return sound;
+}
 
 void writeOgg(const std::filesystem::path& file, const Sound& sound) {
     write(file, sound, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     fixSerialNumber(file);
+}
+
+void writeOggLoop(const std::filesystem::path& file, Sound loop) {
+    constexpr double inaudibleError = 0.001;
+    constexpr int attempts = 100;  // about one in three succeeds
+    constexpr int samplesOnward = 997;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        writeOgg(file, loop);
+        if (seamErrorOf(file, loop) < inaudibleError) return;
+        for (auto& channel : loop) std::rotate(channel.begin(), channel.begin() + samplesOnward, channel.end());
+    }
+    throw std::runtime_error("the loop ticks wherever it is joined");
 }
 
 void writeCaf(const std::filesystem::path& file, const Sound& sound) {

@@ -5,33 +5,48 @@
 #include "bake/sounds/soundFile.h"
 
 namespace bake {
+namespace {
 
 namespace fs = std::filesystem;
+
+struct SoundPaths {
+    SoundPaths(const fs::path& assets, const std::string& name)
+        : ogg(assets / "audio/Android" / (name + ".ogg")), caf(assets / "audio/iOS" / (name + ".caf")) {}
+
+    fs::path ogg;
+    fs::path caf;
+};
+
+void bakeInto(const SoundPaths& paths, const Piece& piece) {
+    const Sound sound = perform(piece);
+    writeOgg(paths.ogg, sound);
+    writeCaf(paths.caf, sound);
+}
+
+void bakeInto(const SoundPaths& paths, const Loop& loop) {
+    const Sound sound = renderLoop(loop);
+    writeOggLoop(paths.ogg, sound);
+    writeCaf(paths.caf, sound);
+}
+
+}  // namespace
 
 std::vector<Job> planSounds(const fs::path& sources, const fs::path& assets) {
     const fs::path instruments = sources / "instruments.txt";
     const Orchestra orchestra(instruments);
 
     std::vector<Job> jobs;
-    const auto add = [&](const std::string& name, const fs::path& recipe, const std::function<Sound()>& render) {
-        const fs::path ogg = assets / "audio/Android" / (name + ".ogg");
-        const fs::path caf = assets / "audio/iOS" / (name + ".caf");
-        jobs.push_back({.inputs = {instruments, recipe}, .outputs = {ogg, caf}, .run = [=] {
-                            const Sound sound = render();
-                            writeOgg(ogg, sound);
-                            writeCaf(caf, sound);
-                        }});
+    const auto plan = [&](const fs::path& recipe, const auto& read) {
+        for (const auto& sound : read(recipe, orchestra)) {
+            const SoundPaths paths(assets, sound.name);
+            jobs.push_back({.inputs = {instruments, recipe}, .outputs = {paths.ogg, paths.caf}, .run = [paths, sound] {
+                                bakeInto(paths, sound);
+                            }});
+        }
     };
-
-    // The music takes longest by far, so it starts first.
-    for (const auto& score : {sources / "music.txt", sources / "effects.txt"}) {
-        for (const auto& piece : readScore(score, orchestra))
-            add(piece.name, score, [piece] { return perform(piece); });
-    }
-    const fs::path ensembles = sources / "ensembles.txt";
-    for (const auto& loop : readEnsembles(ensembles, orchestra)) {
-        add(loop.name, ensembles, [loop] { return renderLoop(loop); });
-    }
+    plan(sources / "music.txt", readScore);  // first, because it takes longest by far
+    plan(sources / "ensembles.txt", readEnsembles);
+    plan(sources / "effects.txt", readScore);
     return jobs;
 }
 

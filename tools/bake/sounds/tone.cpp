@@ -109,7 +109,7 @@ public:
         : ratio(partialRatio), leaderAngle(dice.angle()) {
         if (instrument.pairs == 0) return;
         // The lowest partials are left mostly to the leader: beating there would make the whole note pump.
-        followerGain = std::min(0.8, 0.3 * ratio) / std::sqrt(instrument.pairs);
+        followerGain = std::min(0.7, 0.2 * ratio) / std::sqrt(instrument.pairs);
         for (int pair = 1; pair <= instrument.pairs; ++pair) {
             const double cents = instrument.spreadCents * pair / instrument.pairs * dice.between(0.7, 1.3);
             const double beatHertz = note.hertz * ratio * (std::exp2(cents / 1200) - 1);
