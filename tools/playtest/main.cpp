@@ -1,0 +1,49 @@
+// Looks at the real game without a window. Results go to stdout as JSON, and everything else to stderr.
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/describe.h"
+
+namespace {
+
+void addEdition(CLI::App& command, core::Edition& edition) {
+    const auto choose = [&edition](const std::string& name) {
+        edition = name == "tumbaloo" ? core::Edition::ring : core::Edition::spinner;
+    };
+    command.add_option_function<std::string>("edition", choose, "The game")
+        ->required()
+        ->check(CLI::IsMember({"whirrel", "tumbaloo"}));
+}
+
+void addLevelRange(CLI::App& command, playtest::LevelRange& range) {
+    addEdition(command, range.edition);
+    command.add_option("first", range.first, "The first level")->required();
+    command.add_option("last", range.last, "The last level")->required();
+    command.add_flag("--left-handed", range.isLeftHanded, "Mirror the levels");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Looks at the real game without a window", "playtest");
+    app.require_subcommand(1);
+    playtest::LevelRange range;
+
+    CLI::App* describe = app.add_subcommand("describe", "Print levels as the game would play them");
+    addLevelRange(*describe, range);
+    describe->callback([&] { playtest::describe(range, std::cout); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
