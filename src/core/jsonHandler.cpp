@@ -101,7 +101,8 @@ void JsonHandler::readShipped(std::string_view name, const Decoder& decode) {
 
 void JsonHandler::keepIfDamaged(const std::filesystem::path& file) {
     if (!damaged.contains(file)) return;
-    if (const auto kept = setAside(file, disk)) console.err(fmt::format("Kept {} as {}", file.string(), kept->string()));
+    if (const auto kept = setAside(file, disk))
+        console.err(fmt::format("Kept {} as {}", file.string(), kept->string()));
     damaged.erase(file);
 }
 

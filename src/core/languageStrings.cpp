@@ -267,7 +267,9 @@ constexpr Language korean{
     },
 };
 
-constexpr std::array languages{english, french, italian, spanish, german, portuguese, turkish, russian, simplifiedChinese, traditionalChinese, japanese, korean};
+constexpr std::array languages{english,    french,  italian, spanish,           german,
+                               portuguese, turkish, russian, simplifiedChinese, traditionalChinese,
+                               japanese,   korean};
 
 }  // namespace
 

@@ -18,8 +18,8 @@ constexpr double maxEnergy = 1e9;
 
 bool nestsDeeperThan(const json& value, int depth) {
     if (!value.is_structured()) return false;
-    return depth == 0 ||
-           std::any_of(value.begin(), value.end(), [&](const json& entry) { return nestsDeeperThan(entry, depth - 1); });
+    return depth == 0 || std::any_of(value.begin(), value.end(),
+                                     [&](const json& entry) { return nestsDeeperThan(entry, depth - 1); });
 }
 
 std::string barKey(int bar) {
@@ -141,7 +141,8 @@ json toJson(std::optional<bool> flag) {
 
 /// Whole numbers are written without a fraction.
 json toJson(double number) {
-    return number == std::floor(number) && std::abs(number) <= maxEnergy ? json(static_cast<int>(number)) : json(number);
+    return number == std::floor(number) && std::abs(number) <= maxEnergy ? json(static_cast<int>(number))
+                                                                         : json(number);
 }
 
 template <typename T>

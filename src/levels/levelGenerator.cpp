@@ -40,7 +40,18 @@ struct Variant {
 
 Variant drawVariant(core::Random& random) {
     using enum KeyId;
-    return random.pick<Variant>({{a, "A1"}, {a, "A2"}, {a, "A3"}, {a, "A4"}, {c, "C1"}, {c, "C2"}, {c, "C3"}, {efm, "Eb1"}, {efm, "Eb2"}, {efm, "Eb3"}, {g, "G1"}, {g, "G2"}});
+    return random.pick<Variant>({{a, "A1"},
+                                 {a, "A2"},
+                                 {a, "A3"},
+                                 {a, "A4"},
+                                 {c, "C1"},
+                                 {c, "C2"},
+                                 {c, "C3"},
+                                 {efm, "Eb1"},
+                                 {efm, "Eb2"},
+                                 {efm, "Eb3"},
+                                 {g, "G1"},
+                                 {g, "G2"}});
 }
 
 int draw(core::Random& random, Range range) {

@@ -31,8 +31,10 @@ constexpr std::array<std::array<Components, 5>, 12> paletteTable{{
     {{{184, 208, 77}, {136, 202, 90}, {72, 187, 183}, {74, 177, 201}, {73, 149, 209}}},
 }};
 
-constexpr std::array ringPages{rgb255(55, 55, 55), rgb255(21, 66, 16), rgb255(13, 54, 75), rgb255(46, 25, 55), rgb255(60, 38, 10), rgb255(55, 55, 55)};
-constexpr std::array spinnerPages{rgb255(255, 255, 255), rgb255(228, 228, 17), rgb255(0, 116, 165), rgb255(51, 153, 26), rgb255(219, 164, 1), rgb255(255, 255, 255)};
+constexpr std::array ringPages{rgb255(55, 55, 55), rgb255(21, 66, 16), rgb255(13, 54, 75),
+                               rgb255(46, 25, 55), rgb255(60, 38, 10), rgb255(55, 55, 55)};
+constexpr std::array spinnerPages{rgb255(255, 255, 255), rgb255(228, 228, 17), rgb255(0, 116, 165),
+                                  rgb255(51, 153, 26),   rgb255(219, 164, 1),  rgb255(255, 255, 255)};
 
 }  // namespace
 
@@ -61,7 +63,8 @@ core::RgbColour mainTextColor(core::Edition edition) {
 LevelColors levelColorsOf(const LevelDefinition& level) {
     Palette colours = level.levelColours.value_or(palettes(level.set.palette));
     colours.growTo(5, colours[3]);
-    return {.pr = colours[1], .t = colours[2], .sl = colours[3], .tar = colours[4], .fill = colours[1], .held = colours[5]};
+    return {
+        .pr = colours[1], .t = colours[2], .sl = colours[3], .tar = colours[4], .fill = colours[1], .held = colours[5]};
 }
 
 core::RgbColour sideColour(const LevelDefinition& level, core::Side side) {

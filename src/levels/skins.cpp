@@ -12,10 +12,14 @@ core::Numbered<std::string_view> whirrelImages() {
 
 core::Numbered<core::Numbered<std::string_view>> whirrelImageGroups() {
     return {
-        {"Spinner_Classic", "Spinner_Ninja5", "Spinner_Radioactive", "Spinner_Blades", "Spinner_Citrus", "Spinner_HexSpiral", "Spinner_Triangles", "Spinner_Flower"},
-        {"Spinner_Tri", "Spinner_Toxic", "Spinner_Spiral", "Spinner_Ninja3", "Spinner_Waves", "Spinner_Hearts2", "Spinner_Rose2", "Spinner_Swirl"},
-        {"Spinner_HexBasic", "Spinner_Snowflake", "Spinner_Wheel", "Spinner_Curves", "Spinner_TriGrid1", "Spinner_Flags", "Spinner_TriLoop", "Spinner_7"},
-        {"Spinner_9", "Spinner_Spots", "Spinner_Sections", "Spinner_Mauri", "Spinner_Leaves", "Spinner_Wings", "Spinner_GeoStars", "Spinner_Rings"},
+        {"Spinner_Classic", "Spinner_Ninja5", "Spinner_Radioactive", "Spinner_Blades", "Spinner_Citrus",
+         "Spinner_HexSpiral", "Spinner_Triangles", "Spinner_Flower"},
+        {"Spinner_Tri", "Spinner_Toxic", "Spinner_Spiral", "Spinner_Ninja3", "Spinner_Waves", "Spinner_Hearts2",
+         "Spinner_Rose2", "Spinner_Swirl"},
+        {"Spinner_HexBasic", "Spinner_Snowflake", "Spinner_Wheel", "Spinner_Curves", "Spinner_TriGrid1",
+         "Spinner_Flags", "Spinner_TriLoop", "Spinner_7"},
+        {"Spinner_9", "Spinner_Spots", "Spinner_Sections", "Spinner_Mauri", "Spinner_Leaves", "Spinner_Wings",
+         "Spinner_GeoStars", "Spinner_Rings"},
     };
 }
 

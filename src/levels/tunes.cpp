@@ -3,8 +3,7 @@
 // Composing for two editions:
 // - A mouse is one hand, so no level of the first world and at most half of each other world has two targets at once.
 // - The top of the grid takes nearly four circles a second in the ring edition. Keep the notes up there short.
-// - The level times allow nothing for bringing in a hand that had no target. Let it enter low, on a phrase of some
-// length.
+// - The level times allow nothing for bringing in a hand that had no target. Let it enter low and stay for a phrase.
 // - A resting instrument that still turns plays stray notes. Hold its last note instead.
 
 namespace levels {
@@ -64,17 +63,17 @@ std::vector<Tune> firstWorld() {
 
         // 7. Call and answer, each voice waiting on its last note.
         {.set = 7, .ringColours = {2, 4}, .score = R"(
-            scale/5  1   2   3   1   | ~   ~   ~   | 3   4   4   2   1
-            arp/4    .   .   .   .   | 2   4   3   | ~   ~   ~   ~   ~
-            chord    3   5   5   4   | 6   6   7   | 5   7   7   5   5
-            chord    5   7   8   6   | 8   11  9   | 8   8   9   7   10
+            scale/5  1   2   3   1   | ~   ~   ~   | 2   4   4   2   1
+            arp/4    .   .   .   .   | 1   4   3   | ~   ~   ~   ~   ~
+            chord    3   5   5   4   | 3   6   7   | 5   7   7   5   5
+            chord    5   7   8   6   | 6   11  9   | 7   8   9   7   10
             seconds  1.2 0.9 1   2   | 1.2 1   1.8 | 1.2 0.8 1   1.5 3
         )"},
 
         // 8. A sunrise over a held root. The tune stays on the fifth and the arpeggio brings it home.
         {.set = 1, .ringColours = {3, 5}, .score = R"(
-            scale/6  .   .   .   .   | 3   5   6   4   4   5   | ~   ~   ~
-            arp/4    1   3   2   1   | ~   ~   ~   ~   ~   ~   | 2   3   1
+            scale/6  .   .   .   .   | 2   5   6   4   4   5   | ~   ~   ~
+            arp/4    1   3   2   1   | ~   ~   ~   ~   ~   ~   | 1   3   1
             chord    3   7   5   4   | 5   8   8   6   6   8   | 8   7   5
             chord    5   9   8   6   | 8   10  11  8   9   9   | 10  9   10
             seconds  1.2 1   1   1.8 | 1.2 1   1.2 0.9 1.2 1.5 | 1.2 1.6 3.2
@@ -177,10 +176,10 @@ std::vector<Tune> thirdWorld() {
 
         // 19. A forest echo: the arpeggio gives back the shape of each call.
         {.set = 12, .ringColours = {5, 1}, .score = R"(
-            scale/8  1   5   3   | ~   ~   ~   | 4   8   6   5   | ~   ~   ~   ~
-            arp/5    .   .   .   | 1   3   1   | ~   ~   ~   ~   | 3   5   3   1
-            chord    3   7   6   | 5   7   3   | 6   6   8   7   | 8   7   7   5
-            chord    5   10  8   | 8   10  6   | 8   11  10  9   | 10  12  9   10
+            scale/8  1   5   3   | ~   ~   ~   | 1   8   6   5   | ~   ~   ~   ~
+            arp/5    .   .   .   | 1   4   2   | ~   ~   ~   ~   | 1   5   3   1
+            chord    3   7   6   | 5   5   6   | 5   6   8   7   | 8   7   7   5
+            chord    5   10  8   | 8   10  8   | 8   11  10  10  | 10  12  9   10
             seconds  1   1   1.8 | 1   1   1.8 | 1   0.9 1   1.8 | 1   0.9 1.5 3
         )"},
 
@@ -261,10 +260,10 @@ std::vector<Tune> fourthWorld() {
 
         // 28. A fanfare thrown from hand to hand.
         {.set = 3, .ringColours = {5, 1}, .score = R"(
-            scale/9  1   5   5   8   5   | ~   ~   ~   ~   | 3   6   9   8   6   7   5   | ~
-            arp/5    .   .   .   .   .   | 2   4   5   3   | ~   ~   ~   ~   ~   ~   ~   | 1
-            chord    3   8   7   5   8   | 7   5   8   7   | 5   8   6   6   9   5   7   | 5
-            chord    5   10  9   10  10  | 10  10  12  9   | 8   10  11  10  11  9   9   | 10
+            scale/9  1   5   5   8   5   | ~   ~   ~   ~   | 2   6   9   8   6   7   5   | ~
+            arp/5    .   .   .   .   .   | 1   4   5   3   | ~   ~   ~   ~   ~   ~   ~   | 1
+            chord    3   8   7   5   8   | 3   5   8   7   | 5   8   6   6   9   5   7   | 5
+            chord    5   10  9   10  10  | 8   10  12  9   | 7   10  11  10  11  9   9   | 10
             seconds  0.9 0.8 0.8 1   1.6 | 0.8 0.8 0.9 1.6 | 0.9 0.8 0.9 1   0.8 1.1 1.6 | 3.2
         )"},
 
