@@ -4,6 +4,7 @@
 #include "engine/bareEngine.h"
 #include "engine/device/userEnvironment.h"
 #include "engine/host/desktopInput.h"
+#include "support/environment.h"
 #include "support/virtualGamepad.h"
 
 namespace engine {
@@ -84,17 +85,17 @@ TEST_F(Desktop, OnlyWebAndStoreLinksOpen) {
 
 TEST(UserEnvironment, FoldersAndLanguageFollowTheVariables) {
     const ScratchFolder home;
-    setenv("HOME", home.path().c_str(), 1);
-    setenv("XDG_DATA_HOME", "relative", 1);
-    setenv("XDG_CACHE_HOME", (home.path() / "cache").c_str(), 1);
+    const support::EnvironmentVariable homeFolder("HOME", home.path());
+    const support::EnvironmentVariable dataFolder("XDG_DATA_HOME", "relative");
+    const support::EnvironmentVariable cacheFolder("XDG_CACHE_HOME", home.path() / "cache");
     EXPECT_EQ(userFolders("app", "").documents, home.path() / ".local/share/app");
     EXPECT_EQ(userFolders("app", "").temporary, home.path() / "cache/app");
     EXPECT_NE(userFolders("app", "iphone").documents, userFolders("app", "").documents);
 
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    const support::EnvironmentVariable noPreference("LANGUAGE", "");
+    const support::EnvironmentVariable taiwan("LC_ALL", "zh_TW.UTF-8");
     EXPECT_EQ(userLanguage(), "zh-TW");
-    setenv("LC_ALL", "C.UTF-8", 1);
+    const support::EnvironmentVariable plain("LC_ALL", "C.UTF-8");
     EXPECT_EQ(userLanguage(), std::nullopt);
 }
 

@@ -35,11 +35,6 @@ void fillBetween(Renderer& renderer, const Outline& inner, const Outline& outer)
     }
 }
 
-Colour mix(Colour from, Colour to, double amount) {
-    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount),
-            std::lerp(from.a, to.a, amount)};
-}
-
 }  // namespace
 
 void Box::paint(Renderer& renderer, const Transform& toTarget, double opacity) {

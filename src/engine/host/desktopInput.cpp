@@ -124,9 +124,6 @@ void DesktopInput::moveMouse(TouchPhase phase, Vec2 pixel) {
 
 void DesktopInput::moveFinger(TouchPhase phase, const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    // A touchpad's fingers already move the mouse.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     const std::pair key{finger.touchId, finger.fingerId};
     if (phase == TouchPhase::began && !fingerTouches.contains(key)) fingerTouches[key] = ++touchCount;
     if (!fingerTouches.contains(key)) return;

@@ -18,6 +18,12 @@ constexpr Colour grey(double level, double alpha = 1) {
     return {level, level, level, alpha};
 }
 
+/// The colour that lies `amount` of the way from one to the other.
+constexpr Colour mix(Colour from, Colour to, double amount) {
+    const auto part = [amount](double a, double b) { return a + (b - a) * amount; };
+    return {part(from.r, to.r), part(from.g, to.g), part(from.b, to.b), part(from.a, to.a)};
+}
+
 inline constexpr Colour black = grey(0);
 inline constexpr Colour white = grey(1);
 

@@ -1,0 +1,62 @@
+#include "app/app.h"
+
+#include "screens/splashes.h"
+#include "shell/sceneNames.h"
+
+namespace app {
+namespace {
+
+/// The scene is made at its first use, from references to `parts`.
+template <class SceneType, class... Parts>
+void define(engine::SceneManager& scenes, std::string_view name, Parts&... parts) {
+    scenes.define(name, [&parts...] { return std::make_unique<SceneType>(parts...); });
+}
+
+}  // namespace
+
+App::App(engine::Engine& engine, const core::Console& console, const AppOptions& options)
+    : shell(engine, console, options.switches, options.seed),
+      appEvents(shell, [] {}),
+      appKeys(shell, appEvents),
+      deviceWatcher(shell) {
+    prepareDevice();
+    defineScenes();
+    showFirstScene();
+}
+
+App::~App() {
+    shell.engine.scenes.clear();
+}
+
+void App::prepareDevice() {
+    engine::Device& device = shell.engine.device;
+    if (shell.platform.isAndroid()) device.enterImmersiveMode();
+    device.hideStatusBar();
+    shell.engine.display.pointers.isMultitouch = shell.platform.isDebug;
+}
+
+void App::defineScenes() {
+    using namespace shell::sceneNames;
+    engine::SceneManager& scenes = shell.engine.scenes;
+    define<screens::ControlsSplash>(scenes, customSplash, shell);
+    define<screens::MakerSplash>(scenes, brackwillSplash, shell);
+}
+
+void App::showFirstScene() {
+    using namespace shell::sceneNames;
+    const shell::Platform& platform = shell.platform;
+    engine::Engine& engine = shell.engine;
+
+    if (platform.isWindows32) {
+        shell::TimeBar& bar = shell.timeBar;
+        bar.timeBar->scale.x = 0.0001;
+        bar.timeBar->alpha = bar.timeBarBG->alpha = bar.timeBarOverlay->alpha = 0;
+        engine.scenes.gotoScene(customSplash);
+        return;
+    }
+    if (platform.isSimulator) engine.mixer.setMasterVolume(0.1);
+    engine.scenes.gotoScene(platform.isSimulator || platform.isIos() ? levelSelect : brackwillSplash);
+    engine.mixer.setVolume(shell::channels::interface, shell::interfaceVolume);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// The game, from start-up to the end of the run, on whichever host it is given.
+#pragma once
+
+#include "app/appEvents.h"
+#include "app/appKeys.h"
+#include "app/deviceWatcher.h"
+#include "shell/shell.h"
+
+namespace app {
+
+/// What a test or a tool may start the game with. Players get the defaults.
+struct AppOptions {
+    shell::Switches switches;
+    std::optional<double> seed;
+};
+
+/// Its members start up in the order in which they stand. The engine and the console must outlive it.
+class App {
+public:
+    App(engine::Engine& engine, const core::Console& console, const AppOptions& options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    shell::Shell shell;
+
+private:
+    void prepareDevice();
+    void defineScenes();
+    void showFirstScene();
+
+    AppEvents appEvents;
+    AppKeys appKeys;
+    DeviceWatcher deviceWatcher;
+};
+
+}  // namespace app
