@@ -12,11 +12,17 @@ void define(engine::SceneManager& scenes, std::string_view name, Parts&... parts
     scenes.define(name, [&parts...] { return std::make_unique<SceneType>(parts...); });
 }
 
+services::ServiceSettings serviceSettingsFor(const shell::Shell& shell, const AppOptions& options) {
+    if (options.serviceSettings) return *options.serviceSettings;
+    return services::loadServiceSettings(shell.engine.device.folders.config, shell.platform, shell.console);
+}
+
 }  // namespace
 
 App::App(engine::Engine& engine, const core::Console& console, const AppOptions& options)
     : shell(engine, console, options.switches, options.seed),
-      appEvents(shell, [] {}),
+      services(shell, options.providers, serviceSettingsFor(shell, options)),
+      appEvents(shell, [this] { services.notificationManager.setReminders(); }),
       appKeys(shell, appEvents),
       deviceWatcher(shell) {
     prepareDevice();

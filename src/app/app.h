@@ -4,6 +4,7 @@
 #include "app/appEvents.h"
 #include "app/appKeys.h"
 #include "app/deviceWatcher.h"
+#include "services/services.h"
 #include "shell/shell.h"
 
 namespace app {
@@ -12,6 +13,8 @@ namespace app {
 struct AppOptions {
     shell::Switches switches;
     std::optional<double> seed;
+    services::Providers providers;
+    std::optional<services::ServiceSettings> serviceSettings;  ///< In place of the file's.
 };
 
 /// Its members start up in the order in which they stand. The engine and the console must outlive it.
@@ -23,6 +26,7 @@ public:
     App& operator=(const App&) = delete;
 
     shell::Shell shell;
+    services::Services services;
 
 private:
     void prepareDevice();

@@ -1,0 +1,23 @@
+// The local notifications that invite the player back.
+#pragma once
+
+#include "services/providers/messaging.h"
+#include "shell/shell.h"
+
+namespace services {
+
+class NotificationManager {
+public:
+    NotificationManager(shell::Shell& shell, LocalNotifications* provider) : shell(shell), provider(provider) {}
+
+    /// Replaces the whole schedule, so that the reminders count from now.
+    void setReminders();
+
+private:
+    void schedule(std::chrono::days delay, const std::string& text);
+
+    shell::Shell& shell;
+    LocalNotifications* provider;
+};
+
+}  // namespace services
