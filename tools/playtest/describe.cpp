@@ -6,6 +6,7 @@
 
 #include "core/utils.h"
 #include "engine/device/scratchFolder.h"
+#include "engine/device/userEnvironment.h"
 #include "levels/colourGenerator.h"
 #include "levels/gameData.h"
 
@@ -47,7 +48,7 @@ void describe(const LevelRange& range, std::ostream& out) {
     range.check();
     const engine::ScratchFolder scratch;
     const core::Console console{.err = core::Console::standard().err};
-    levels::GameData data({.edition = range.edition}, scratch.appFolders(ASSET_DIR), console);
+    levels::GameData data({.edition = range.edition}, scratch.appFolders(engine::findResourceFolder()), console);
     data.setRightHanded(!range.isLeftHanded);
 
     // The counter is wider than a level number so that it can step past the highest one.

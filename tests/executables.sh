@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the game and checks what its executables say for themselves: executables.sh BUILD_DIR
+set -u
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null || exit 1
+cd / || exit 1
+
+failures=0
+# expect STATUS PATTERN COMMAND...: the command must end so, having printed one line that matches.
+expect() {
+    local output status
+    output=$(env -i HOME="$prefix/home" "${@:3}" 2>&1)
+    status=$?
+    [[ $status == "$1" && $output =~ $2 && $output != *$'\n'* ]] && return
+    echo "${*:3} ended with $status and said: $output"
+    failures=$((failures + 1))
+}
+
+for edition in whirrel tumbaloo; do
+    expect 0 "^$edition [0-9]" "$prefix/bin/$edition" --version
+    expect 1 "cannot open a display" "$prefix/bin/$edition"
+    expect 1 "cannot open a display" SDL_VIDEODRIVER=offscreen "$prefix/bin/$edition"
+done
+expect 1 "--size" "$prefix/bin/whirrel" --size huge
+expect 1 "--store" "$prefix/bin/whirrel" --store ../elsewhere
+rm -r "$prefix/share/whirrel"
+expect 1 "cannot find the assets" "$prefix/bin/whirrel"
+exit "$failures"

@@ -1,0 +1,33 @@
+# Fails when a source includes a layer that is not below its own, or an outside library that only the engine may use.
+# Run as: cmake -DSOURCE_DIR=src -P layers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(rank_engine 1)
+set(rank_core 2)
+set(rank_sheets 2)
+set(rank_levels 3)
+set(rank_shell 4)
+set(rank_services 5)
+set(rank_play 6)
+set(rank_levelselect 6)
+set(rank_screens 6)
+set(rank_app 7)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+if(NOT sources)
+    message(FATAL_ERROR "no sources in ${SOURCE_DIR}")
+endif()
+
+foreach(source ${sources})
+    string(REGEX MATCH "^[a-z]+" layer ${source})
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include")
+    foreach(include ${includes})
+        if(include MATCHES "\"([a-z]+)/")
+            if(NOT CMAKE_MATCH_1 STREQUAL layer AND NOT "${rank_${CMAKE_MATCH_1}}" LESS "${rank_${layer}}")
+                message(SEND_ERROR "${source}: ${include} does not point down the layers")
+            endif()
+        elseif(include MATCHES "<(SDL|GLES|AL/|box2d|sndfile|curl)" AND NOT layer STREQUAL "engine")
+            message(SEND_ERROR "${source}: ${include} belongs to the engine")
+        endif()
+    endforeach()
+endforeach()
