@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// Up to this many texels to a pixel, plain filtering is sharper than mipmaps and does not yet shimmer.
-constexpr double mostTexelsPerPixel = 1.3;
+/// Up to this many texels to a pixel the nearest mipmap is the picture itself, which is quicker to read directly.
+constexpr double mostTexelsPerPixel = std::numbers::sqrt2;
 
 std::array<float, 4> lightParameters(const Light& light) {
     const auto [x, y, z] = light.direction;

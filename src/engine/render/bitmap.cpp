@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -12,7 +13,19 @@ constexpr int bytesPerPixel = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// A surface over the bitmap's own pixels.
+Surface viewOf(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), width, height, 32,
+                                               width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 }  // namespace
+
+Bitmap Bitmap::blank(PixelSize size) {
+    return {size, std::vector<std::uint8_t>(size.width * size.height * bytesPerPixel)};
+}
 
 Colour Bitmap::at(int x, int y) const {
     const std::uint8_t* pixel = &pixels.at((y * size.width + x) * bytesPerPixel);
@@ -41,7 +54,7 @@ std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
     }
     if (!rgba) return {};
 
-    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<std::uint8_t>(rgba->w * rgba->h * bytesPerPixel)};
+    Bitmap bitmap = Bitmap::blank({rgba->w, rgba->h});
     std::uint8_t* to = bitmap.pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
         const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
@@ -55,11 +68,20 @@ std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
     return bitmap;
 }
 
+std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(bitmap));
+    while (levels.back().size != PixelSize{1, 1}) {
+        const auto [width, height] = levels.back().size;
+        Bitmap half = Bitmap::blank({std::max(1, width / 2), std::max(1, height / 2)});
+        SDL_SoftStretchLinear(viewOf(levels.back()).get(), nullptr, viewOf(half).get(), nullptr);
+        levels.push_back(std::move(half));
+    }
+    return levels;
+}
+
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                                             bitmap.size.width, bitmap.size.height, 32,
-                                                             bitmap.size.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = viewOf(bitmap);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -28,6 +28,7 @@ struct Bitmap {
     PixelSize size;
     std::vector<std::uint8_t> pixels;  ///< Premultiplied RGBA, top row first.
 
+    static Bitmap blank(PixelSize size);
     [[nodiscard]] Colour at(int x, int y) const;
 };
 
@@ -39,6 +40,9 @@ std::optional<Bitmap> decodePicture(const std::filesystem::path& file);
 
 /// Converts and frees the surface. No value for a null one.
 std::optional<Bitmap> takeSurface(SDL_Surface* surface);
+
+/// The bitmap, then copies of half the size, and half that, down to one pixel.
+std::vector<Bitmap> withMipmaps(Bitmap bitmap);
 
 [[nodiscard]] bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

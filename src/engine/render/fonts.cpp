@@ -62,7 +62,7 @@ public:
         constexpr Uint32 onlyAtLineBreaks = 0;
         TTF_SetFontSize(drawing.get(), pixelSize);
         auto bitmap = takeSurface(TTF_RenderUTF8_Blended_Wrapped(drawing.get(), text.c_str(), ink, onlyAtLineBreaks));
-        return bitmap ? std::move(*bitmap) : Bitmap{{1, 1}, {0, 0, 0, 0}};
+        return bitmap ? std::move(*bitmap) : Bitmap::blank({1, 1});
     }
 
 private:

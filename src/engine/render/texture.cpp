@@ -26,7 +26,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     const auto decode = [file, size] {
         auto bitmap = decodePicture(file);
         if (!bitmap || bitmap->size != size) throw unreadable(file);
-        return std::move(*bitmap);
+        return withMipmaps(std::move(*bitmap));
     };
     return add(file, *size, std::async(willDraw ? std::launch::async : std::launch::deferred, decode));
 }
@@ -34,10 +34,11 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
 std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::function<Bitmap()>& make) {
     if (auto texture = find(key)) return texture;
 
-    Bitmap bitmap = make();
-    const PixelSize size = bitmap.size;
-    std::promise<Bitmap> ready;
-    ready.set_value(std::move(bitmap));
+    std::vector<Bitmap> levels(1);
+    levels.front() = make();
+    const PixelSize size = levels.front().size;
+    std::promise<std::vector<Bitmap>> ready;
+    ready.set_value(std::move(levels));
     return add(key, size, ready.get_future());
 }
 
@@ -58,7 +59,7 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
     return entry == textures.end() ? nullptr : entry->second.lock();
 }
 
-std::shared_ptr<Texture> TextureCache::add(const std::string& key, PixelSize size, std::future<Bitmap> pixels) {
+std::shared_ptr<Texture> TextureCache::add(const std::string& key, PixelSize size, Pixels pixels) {
     std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
     auto texture = std::make_shared<Texture>(size, std::move(pixels));
     textures[key] = texture;

@@ -11,10 +11,13 @@
 
 namespace engine {
 
+/// The full-size bitmap and then any mipmaps, which may still be on their way from another thread.
+using Pixels = std::future<std::vector<Bitmap>>;
+
 class Texture {
 public:
     /// Without `pixels` it is a blank texture to draw into.
-    explicit Texture(PixelSize size, std::future<Bitmap> pixels = {}) : size(size), pixels(std::move(pixels)) {}
+    explicit Texture(PixelSize size, Pixels pixels = {}) : size(size), pixels(std::move(pixels)) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -24,9 +27,8 @@ public:
 private:
     friend class Renderer;
 
-    std::future<Bitmap> pixels;
-    unsigned name = 0;  ///< OpenGL's, from the first time that it is drawn.
-    bool hasMipmaps = false;
+    Pixels pixels;
+    unsigned name = 0;                                    ///< OpenGL's, from the first time that it is drawn.
     std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
 };
 
@@ -39,7 +41,7 @@ public:
     /// Throws when the file is missing or is no picture.
     std::shared_ptr<Texture> load(const std::filesystem::path& file);
 
-    /// The texture in use under `key`, or else a new one of what `make` returns.
+    /// The texture in use under `key`, or else a new one, without mipmaps, of what `make` returns.
     std::shared_ptr<Texture> share(const std::string& key, const std::function<Bitmap()>& make);
 
     [[nodiscard]] int count() const;
@@ -47,7 +49,7 @@ public:
 
 private:
     std::shared_ptr<Texture> find(const std::string& key) const;
-    std::shared_ptr<Texture> add(const std::string& key, PixelSize size, std::future<Bitmap> pixels);
+    std::shared_ptr<Texture> add(const std::string& key, PixelSize size, Pixels pixels);
 
     bool willDraw;
     std::map<std::string, std::weak_ptr<Texture>> textures;
