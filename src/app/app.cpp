@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "play/playScene.h"
 #include "screens/splashes.h"
 #include "shell/sceneNames.h"
 
@@ -46,6 +47,7 @@ void App::defineScenes() {
     engine::SceneManager& scenes = shell.engine.scenes;
     define<screens::ControlsSplash>(scenes, customSplash, shell);
     define<screens::MakerSplash>(scenes, brackwillSplash, shell);
+    define<play::PlayScene>(scenes, shell.platform.gameName(), shell, services);
 }
 
 void App::showFirstScene() {

@@ -1,0 +1,25 @@
+#include "play/ring/demonstration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace play {
+
+engine::Vec2 Demonstration::step(double tutorialTime) {
+    constexpr double fullRadius = 130;
+    constexpr double growth = 5;
+    constexpr double slowest = 0.09;
+    constexpr double fastest = 0.2;
+    constexpr double slowing = -0.001;
+
+    const auto& [centre, isClockwise, quickening] = circling;
+    const engine::Vec2 target = centre + engine::Vec2{(isClockwise ? 1 : -1) * std::sin(t), -std::cos(t)} * spinRad;
+    spinRad = std::min(spinRad + growth, fullRadius);
+
+    if (std::fmod(tutorialTime, 5) == 0) tIncrementAdjuster = std::fmod(tutorialTime, 10) == 0 ? slowing : quickening;
+    tIncrement = std::clamp(tIncrement + tIncrementAdjuster, slowest, fastest);
+    t += tIncrement;
+    return target;
+}
+
+}  // namespace play
