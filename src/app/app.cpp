@@ -1,6 +1,11 @@
 #include "app/app.h"
 
 #include "play/playScene.h"
+#include "screens/creditScreen.h"
+#include "screens/debug/debugScene.h"
+#include "screens/moreGames/advertsScreen.h"
+#include "screens/score/scoreScreen.h"
+#include "screens/settings/settingsScreen.h"
 #include "screens/splashes.h"
 #include "shell/sceneNames.h"
 
@@ -25,7 +30,8 @@ App::App(engine::Engine& engine, const core::Console& console, const AppOptions&
       services(shell, options.providers, serviceSettingsFor(shell, options)),
       appEvents(shell, [this] { services.notificationManager.setReminders(); }),
       appKeys(shell, appEvents),
-      deviceWatcher(shell) {
+      deviceWatcher(shell),
+      debugAids(shell) {
     prepareDevice();
     defineScenes();
     showFirstScene();
@@ -47,6 +53,11 @@ void App::defineScenes() {
     engine::SceneManager& scenes = shell.engine.scenes;
     define<screens::ControlsSplash>(scenes, customSplash, shell);
     define<screens::MakerSplash>(scenes, brackwillSplash, shell);
+    define<screens::SettingsScreen>(scenes, settingsScreen, shell, services);
+    define<screens::CreditScreen>(scenes, creditScreen, shell, services);
+    define<screens::AdvertsScreen>(scenes, advertsScreen, shell, services);
+    define<screens::ScoreScreen>(scenes, scoreScreen, shell, services);
+    define<screens::DebugScene>(scenes, debugScene, shell);
     define<play::PlayScene>(scenes, shell.platform.gameName(), shell, services);
 }
 

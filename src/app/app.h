@@ -3,6 +3,7 @@
 
 #include "app/appEvents.h"
 #include "app/appKeys.h"
+#include "app/debugAids.h"
 #include "app/deviceWatcher.h"
 #include "services/services.h"
 #include "shell/shell.h"
@@ -36,6 +37,7 @@ private:
     AppEvents appEvents;
     AppKeys appKeys;
     DeviceWatcher deviceWatcher;
+    DebugAids debugAids;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "screens/exitPopup.h"
 
+#include "screens/controls.h"
 #include "shell/hand.h"
 
 namespace screens {
@@ -37,7 +38,7 @@ void ExitPopup::buildForConsole() {
     constexpr Vec2 iconSize = engine::square(100);
     constexpr double spacing = 110;
 
-    addCover(ink.withAlpha(60 * core::colour255));
+    addCover(*group, ink.withAlpha(60 * core::colour255));
     const auto panel = group->addRoundedRect(
         20, {.at = contentCentre, .size = shell::contentSize / 2, .fill = core::rgb255(220, 220, 220)});
     panel->strokeWidth = 10;
@@ -54,15 +55,9 @@ void ExitPopup::buildForConsole() {
 }
 
 void ExitPopup::buildForDesktop() {
-    addCover(engine::white);
+    addCover(*group, engine::white);
     group->addImage("images/exit_a200.png", {.at = contentCentre, .size = engine::square(300)});
     shell::addFocusHand(*group, shell.platform, {.at = contentCentre + shell::focusHandSize * Vec2{-0.75, 0.75}});
-}
-
-void ExitPopup::addCover(engine::Colour colour) {
-    // Larger than any window, so that a resize uncovers nothing.
-    constexpr double coverSize = 1e5;
-    group->addRect({.at = contentCentre, .size = engine::square(coverSize), .fill = colour});
 }
 
 }  // namespace screens

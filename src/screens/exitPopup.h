@@ -20,7 +20,6 @@ public:
 private:
     void buildForConsole();
     void buildForDesktop();
-    void addCover(engine::Colour colour);
 
     shell::Shell& shell;
     engine::Owned<engine::Group> group;

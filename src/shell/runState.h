@@ -18,6 +18,15 @@ struct FrameRateFigures {
     int minimumAverage = 60;  ///< The lowest rolling average since the last scene change.
 };
 
+/// A row of the score screen.
+struct Friend {
+    long long id = 0;  ///< At the social network.
+    std::string name = "Me";
+    int score = 0;
+
+    [[nodiscard]] bool isPlayer() const { return name == "Me"; }
+};
+
 struct RunState {
     int levelNumber = 1;                 ///< Being played, or last chosen.
     std::optional<int> worldNumber = 0;  ///< Shown or played, from 1.
@@ -40,6 +49,9 @@ struct RunState {
     engine::Vec2 tilt;           ///< How far the device's tilt shifts things, in content units.
 
     FrameRateFigures frameRates;
+
+    std::vector<Friend> friendsTable;  ///< Best first. It starts with the player alone.
+    bool canRefreshScoreScreen = true;
 
     /// The guard at the top of every touch and tap handler, which does nothing more when this returns false.
     /// While the mouse button is down only the mouse counts, so that a palm on a touch screen can't fight it.

@@ -32,6 +32,7 @@ Shell::Shell(engine::Engine& engine, const core::Console& console, const Switche
     engine.display.background = levels::screenBackground(platform.edition);
     engine.display.defaultFont = platform.fontOrb;
     sounds.startMusic(random);
+    run.friendsTable.push_back({.score = data.progress.totalFullBars});
 }
 
 sheets::ImageSheet Shell::loadSheet(const std::string& baseName) const {

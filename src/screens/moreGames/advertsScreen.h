@@ -1,0 +1,28 @@
+// The more-games screen: two of the maker's other apps, picked at random from a server's list.
+#pragma once
+
+#include "screens/menuScreen.h"
+#include "screens/moreGames/gamePanel.h"
+
+namespace screens {
+
+/// Returns to level select by itself when it has had nothing to show for a while.
+class AdvertsScreen : public MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+
+private:
+    void sceneCreate() override;
+    void sceneEnter() override;
+    void sceneExit() override;
+
+    void requestList();
+    void fetchPictures(std::string_view list);
+    void advance(engine::Millis elapsed);
+
+    core::PerSide<std::optional<GamePanel>> panels;
+    engine::Millis remaining{};
+    engine::Request listRequest;
+};
+
+}  // namespace screens

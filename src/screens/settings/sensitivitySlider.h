@@ -1,0 +1,33 @@
+// The slider that sets the sensitivity, between a marker that bobs lazily and one that jitters.
+#pragma once
+
+#include "services/services.h"
+#include "shell/shell.h"
+
+namespace screens {
+
+class SensitivitySlider {
+public:
+    SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics);
+
+    /// Moves the knob sideways by that many units, as if it had been dragged there and let go.
+    void nudge(double distance);
+
+    [[nodiscard]] bool isDragged() const { return dragTouch.has_value(); }
+    [[nodiscard]] engine::Vec2 knobPlace() const { return sliderKnob->position; }
+
+private:
+    void addMarker(double x, engine::Colour colour, double radiansPerFrame);
+    bool sliderTouch(const engine::TouchEvent& touch);
+    void moveKnobTo(double x);
+    void applySensitivity();
+
+    shell::Shell& shell;
+    services::Analytics& analytics;
+    engine::Owned<engine::Group> group;
+    engine::Ref<engine::Image> sliderKnob;
+    std::optional<int> dragTouch;
+    engine::Scope whileAlive;
+};
+
+}  // namespace screens
