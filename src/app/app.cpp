@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "levelselect/levelSelect.h"
 #include "play/playScene.h"
 #include "screens/creditScreen.h"
 #include "screens/debug/debugScene.h"
@@ -53,6 +54,7 @@ void App::defineScenes() {
     engine::SceneManager& scenes = shell.engine.scenes;
     define<screens::ControlsSplash>(scenes, customSplash, shell);
     define<screens::MakerSplash>(scenes, brackwillSplash, shell);
+    define<levelselect::LevelSelect>(scenes, levelSelect, shell, services);
     define<screens::SettingsScreen>(scenes, settingsScreen, shell, services);
     define<screens::CreditScreen>(scenes, creditScreen, shell, services);
     define<screens::AdvertsScreen>(scenes, advertsScreen, shell, services);

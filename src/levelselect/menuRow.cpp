@@ -1,0 +1,91 @@
+#include "levelselect/menuRow.h"
+
+#include "shell/sceneNames.h"
+
+namespace levelselect {
+
+using engine::Vec2;
+using Kind = MenuEntry::Kind;
+
+MenuRow::MenuRow(engine::Group& hud, shell::Shell& shell, services::Services& services, const sheets::ImageSheet& sheet,
+                 const engine::PointerListener<engine::TapEvent>& acceptsTap)
+    : total(hud, shell, sheet),
+      shell(shell),
+      services(services),
+      probe(services.checkInternetConnection([this](bool answer) { isOnline = answer; })) {
+    auto entries = menuEntries(shell.platform, shell.switches, services.sharing.canShare());
+    if (const auto exit = exitEntry(shell.platform)) entries.push_back(*exit);
+
+    for (const MenuEntry& entry : entries) {
+        const std::string picture(entry.picture);
+        const engine::Look look{.anchor = engine::anchors::topLeft, .alpha = 0};
+        const auto image =
+            picture.ends_with(".png") ? hud.addImage(picture, look) : hud.addImage(sheet.frame(picture), look);
+        image->name = entry.name;
+        image->onTap([this, acceptsTap, entry, &button = *image](const engine::TapEvent& tap) {
+            if (acceptsTap(tap) && isActive(entry)) openMenuEntry(entry, button.contentBounds());
+            return true;  // or it would launch a level of the row that shows beneath
+        });
+        menuButtons.push_back({entry, image});
+    }
+    relayout();
+}
+
+void MenuRow::update(engine::Colour themeColour) {
+    constexpr double inactiveAlpha = 0.25;
+    const auto fade = [this](engine::Node& node, double shownAlpha) {
+        node.alpha = std::lerp(node.alpha, shell.run.pageNumber > 0 ? shownAlpha : 0, 0.1);
+    };
+    total.tint(themeColour);
+    fade(*total.group, 1);
+    for (const auto& [entry, image] : menuButtons) {
+        image->fill = tintOf(entry, themeColour);
+        fade(*image, isActive(entry) ? 1 : inactiveAlpha);
+    }
+}
+
+void MenuRow::relayout() {
+    const bool isTv = shell.platform.hasTvLayout();
+    const double side = 115.2 * (isTv ? 0.8 : 1);
+    const Vec2 margin = isTv ? Vec2{55, 45} : Vec2{0, 10};
+
+    Vec2 corner = Vec2{shell.geometry.getMaxVisX(), shell::contentHeight - side} - margin;
+    for (const auto& [entry, image] : menuButtons) {
+        if (entry.kind == Kind::exit) {
+            image->size = engine::square(80);
+            image->position = shell.geometry.topLeft() + engine::square(5);
+        } else {
+            corner.x -= 1.2 * side;
+            image->size = engine::square(side);
+            image->position = corner;
+        }
+    }
+    total.placeBeside(corner - Vec2{0, isTv ? 10.0 : 0.0});
+}
+
+engine::Colour MenuRow::tintOf(const MenuEntry& entry, engine::Colour themeColour) const {
+    const bool isPlayGames = shell.platform.store == shell::Store::google && !shell.platform.isSimulator;
+    if (entry.kind == Kind::videoCapture) return core::rgb255(205, 32, 31);
+    if (entry.kind == Kind::achievements && isPlayGames) return core::rgb255(178, 203, 57);
+    return themeColour;
+}
+
+void MenuRow::openMenuEntry(const MenuEntry& entry, const engine::Bounds& button) {
+    switch (entry.kind) {
+        case Kind::menuScreen: return openMenuScreen(entry.name);
+        case Kind::share: return services.sharing.share(button);
+        case Kind::leaderboard: return services.games.showLeaderboard();
+        case Kind::achievements: return services.games.showAchievements();
+        case Kind::videoCapture: return services.games.recordVideo();
+        case Kind::exit: return shell.engine.device.requestExit();
+    }
+}
+
+void MenuRow::openMenuScreen(std::string_view scene) {
+    const bool isAbrupt = shell.platform.isNexus10 && scene == shell::sceneNames::settingsScreen;
+    shell.sounds.playButton();
+    shell.run.toGame = false;
+    shell.engine.scenes.gotoScene(scene, isAbrupt ? engine::SceneEffect{} : engine::crossFade(700ms));
+}
+
+}  // namespace levelselect
