@@ -44,7 +44,7 @@ json table(const json& record, const char* key) {
 }
 
 AdvertIds advertIds(const json& record) {
-    return {text(record, "appId"), text(record, "interstitial"), text(record, "rewarded"), text(record, "banner")};
+    return {text(record, "appId"), text(record, "interstitial"), text(record, "rewarded")};
 }
 
 void readForTarget(ServiceSettings& settings, const json& file, const shell::Platform& platform) {
@@ -60,9 +60,7 @@ void readForTarget(ServiceSettings& settings, const json& file, const shell::Pla
     settings.pushAppId = text(table(file, "pushAppId"), firstOf({amazon, ios}));
     settings.appodealKey = text(table(file, "appodealKey"), firstOf({amazon, ios}));
     if (ios.applies || google.applies) settings.admob = advertIds(table(table(file, "admob"), firstOf({ios, google})));
-    if (platform.isSpinnerEdition()) {
-        settings.vungle = advertIds(table(table(file, "vungle"), firstOf({amazon, ios, debug})));
-    }
+    settings.vungle = advertIds(table(table(file, "vungle"), firstOf({amazon, ios, debug})));
 }
 
 ServiceSettings decode(const json& file, const shell::Platform& platform) {

@@ -18,7 +18,7 @@ struct AdvertIds {
     std::string appId;
     std::string interstitial;
     std::string rewarded;
-    std::string banner;
+    std::string banner;  ///< The game shows no banners, so the file names none.
 
     bool operator==(const AdvertIds&) const = default;
 };

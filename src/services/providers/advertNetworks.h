@@ -10,7 +10,7 @@ namespace services {
 enum class AdKind { interstitial, rewardedVideo, banner };
 
 struct AdmobEvent {
-    enum class Phase { initialised, loaded, displayed, rewarded, clicked, closed };
+    enum class Phase { initialised, ready, displayed, rewarded, clicked, closed };
 
     Phase phase = Phase::initialised;
     AdKind kind = AdKind::interstitial;

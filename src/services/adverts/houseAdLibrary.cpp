@@ -1,0 +1,99 @@
+#include "services/adverts/houseAdLibrary.h"
+
+#include <ctime>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/net/links.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In bytes. Reading a longer list would hold up a frame.
+constexpr std::size_t longestList = std::size_t{128} * 1024;
+
+/// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
+void keepIfPicture(const std::string& body, const fs::path& file) {
+    const fs::path candidate = file.parent_path() / ("." + file.filename().string());
+    std::error_code ignored;
+    try {
+        core::writeWholeFile(candidate, body);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    if (engine::decodePicture(candidate)) fs::rename(candidate, file, ignored);
+    fs::remove(candidate, ignored);
+}
+
+}  // namespace
+
+HouseAdLibrary::HouseAdLibrary(shell::Shell& shell, std::string s3Path)
+    : shell(shell),
+      s3Path(std::move(s3Path)),
+      records(decodeHouseAds(shell.data.jsonHandler.loadFile(houseAdListName))),
+      whileKeeping(shell.engine.clock) {}
+
+void HouseAdLibrary::getLatestAdData() {
+    if (s3Path.empty() || isDownloading()) return;
+    // The time keeps any cache on the way from answering with an old list.
+    const auto url = fmt::format("{}?{}", urlOf(houseAdListName), std::time(nullptr));
+    request = shell.engine.network.get(url, [this](const std::optional<std::string>& body) {
+        if (body && body->size() <= longestList) onList(*body);
+    });
+}
+
+std::optional<fs::path> HouseAdLibrary::pictureOf(const HouseAdRecord& record) const {
+    const engine::Folders& folders = shell.engine.device.folders;
+    for (const auto& folder : {folders.temporary, folders.resource / "fallback"}) {
+        if (engine::readPictureSize(folder / record.image)) return folder / record.image;
+    }
+    return {};
+}
+
+/// An empty list is the server's way to show no adverts. One with nothing but unsound records is a fault.
+void HouseAdLibrary::onList(const std::string& body) {
+    const auto list = nlohmann::json::parse(body, nullptr, false);
+    HouseAdList decoded = decodeHouseAds(list);
+    if (!list.is_array() || (decoded.empty() && !list.empty())) return;
+
+    records = std::move(decoded);
+    try {
+        core::writeWholeFile(shell.engine.device.folders.documents / houseAdListName, body);
+    } catch (const std::runtime_error& error) {
+        shell.console.err(fmt::format("Cannot keep {}: {}", houseAdListName, error.what()));
+    }
+    for (const auto& record : records) picturesToFetch.insert(picturesToFetch.begin(), record.image);
+    fetchNextPicture();
+}
+
+void HouseAdLibrary::fetchNextPicture() {
+    while (!picturesToFetch.empty()) {
+        const fs::path file = shell.engine.device.folders.temporary / picturesToFetch.back();
+        picturesToFetch.pop_back();
+        if (engine::fileExists(file)) continue;
+
+        request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
+            body ? keepInBackground(std::move(*body), file) : fetchNextPicture();
+        });
+        return;
+    }
+}
+
+void HouseAdLibrary::keepInBackground(std::string body, const fs::path& file) {
+    keeping = std::async(std::launch::async, keepIfPicture, std::move(body), file);
+    whileKeeping.everyFrame([this] {
+        if (keeping.wait_for(0s) != std::future_status::ready) return;
+        keeping = {};
+        whileKeeping.clear();
+        fetchNextPicture();
+    });
+}
+
+std::string HouseAdLibrary::urlOf(const std::string& name) const {
+    return fmt::format("{}houseAds/{}", s3Path, engine::urlEncode(name));
+}
+
+}  // namespace services

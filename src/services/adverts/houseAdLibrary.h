@@ -1,0 +1,39 @@
+// The house adverts' list and pictures: the downloaded ones where there are any, else those that ship with the game.
+#pragma once
+
+#include <future>
+
+#include "services/adverts/houseAdList.h"
+#include "shell/shell.h"
+
+namespace services {
+
+inline constexpr const char* houseAdListName = "houseAdData_v1.json";
+
+class HouseAdLibrary {
+public:
+    HouseAdLibrary(shell::Shell& shell, std::string s3Path);
+
+    /// Downloads the list, then its missing pictures one by one. What fails or doesn't decode changes nothing.
+    void getLatestAdData();
+    [[nodiscard]] bool isDownloading() const { return request.isPending() || keeping.valid(); }
+
+    [[nodiscard]] const HouseAdList& list() const { return records; }
+    [[nodiscard]] std::optional<std::filesystem::path> pictureOf(const HouseAdRecord& record) const;
+
+private:
+    void onList(const std::string& body);
+    void fetchNextPicture();
+    void keepInBackground(std::string body, const std::filesystem::path& file);
+    [[nodiscard]] std::string urlOf(const std::string& name) const;
+
+    shell::Shell& shell;
+    std::string s3Path;
+    HouseAdList records;
+    std::vector<std::string> picturesToFetch;  ///< The last is next.
+    engine::Request request;
+    std::future<void> keeping;  ///< Checking a large picture takes longer than a frame.
+    engine::Scope whileKeeping;
+};
+
+}  // namespace services

@@ -1,0 +1,49 @@
+// One house advert on the screen, above every scene: it slides in, counts down, and slides out when it is closed.
+#pragma once
+
+#include "services/adverts/houseAdList.h"
+#include "shell/shell.h"
+
+namespace services {
+
+class HouseAdvert {
+public:
+    /// Runs once, as the advert starts to leave.
+    using OnClose = std::function<void(bool saidYes)>;
+
+    HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const std::filesystem::path& picture,
+                OnClose onClose);
+
+    /// True until it has slid out.
+    [[nodiscard]] bool isShowing() const { return static_cast<bool>(frame); }
+    void close(bool saidYes = false);
+
+private:
+    void addButtons(const HouseAdRecord& record, const engine::Bounds& picture);
+    void addButton(const std::string& caption, const engine::Look& look, bool isYes);
+    void addCountdown(const engine::Bounds& picture);
+    void countDown();
+    void offerToClose();
+    void fitWindow();
+
+    shell::Shell& shell;
+    OnClose onClose;
+    const engine::Vec2 screen;  ///< The window's size when the advert opened. All is laid out about its centre.
+    const double designScale;   ///< Content units to one of the record's.
+    const engine::Millis length;
+
+    engine::Owned<engine::Box> overlay;
+    engine::Owned<engine::Group> frame;  ///< Shrinks and grows with the window.
+    engine::Ref<engine::Group> advert;   ///< Slides within the frame.
+    engine::Ref<engine::Group> buttons;
+    engine::Ref<engine::Group> countdown;
+    std::vector<engine::Ref<engine::Text>> digits;
+
+    engine::FrameClock frameClock;
+    engine::Millis elapsed{};
+    bool areButtonsLive = false;
+    engine::Task counting;
+    engine::Scope whileAlive;
+};
+
+}  // namespace services
