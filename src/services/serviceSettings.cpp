@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/saveFormat.h"
 #include "core/wholeFile.h"
 #include "engine/net/links.h"
 
@@ -101,7 +102,7 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& configFolder, c
     const auto file = configFolder / serviceSettingsFileName;
     try {
         const auto contents = core::readWholeFile(file);
-        return contents ? decode(json::parse(*contents, nullptr, false), platform) : ServiceSettings();
+        return contents ? decode(core::decodeJson(*contents), platform) : ServiceSettings();
     } catch (const std::runtime_error& error) {
         console.err(fmt::format("Ignoring {}, so online services are off: {}", file.string(), error.what()));
         return {};

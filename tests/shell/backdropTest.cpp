@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "shell/bareShell.h"
+#include "support/bareShell.h"
 
 namespace shell {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/bareShell.h"
+#include "support/bareShell.h"
 
 namespace shell {
 

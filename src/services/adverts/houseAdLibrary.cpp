@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/saveFormat.h"
 #include "engine/net/links.h"
 
 namespace services {
@@ -14,6 +15,19 @@ namespace fs = std::filesystem;
 
 /// In bytes. Reading a longer list would hold up a frame.
 constexpr std::size_t longestList = std::size_t{128} * 1024;
+
+/// An empty list is the server's way to show no adverts. One with nothing but unsound records is a fault.
+std::optional<HouseAdList> decodeDownload(const std::string& body) {
+    if (body.size() > longestList) return {};
+    try {
+        const nlohmann::json list = core::decodeJson(body);
+        HouseAdList records = decodeHouseAds(list);
+        if (!list.is_array() || (records.empty() && !list.empty())) return {};
+        return records;
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
 
 /// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
 void keepIfPicture(const std::string& body, const fs::path& file) {
@@ -41,7 +55,7 @@ void HouseAdLibrary::getLatestAdData() {
     // The time keeps any cache on the way from answering with an old list.
     const auto url = fmt::format("{}?{}", urlOf(houseAdListName), std::time(nullptr));
     request = shell.engine.network.get(url, [this](const std::optional<std::string>& body) {
-        if (body && body->size() <= longestList) onList(*body);
+        if (body) onList(*body);
     });
 }
 
@@ -53,13 +67,11 @@ std::optional<fs::path> HouseAdLibrary::pictureOf(const HouseAdRecord& record) c
     return {};
 }
 
-/// An empty list is the server's way to show no adverts. One with nothing but unsound records is a fault.
 void HouseAdLibrary::onList(const std::string& body) {
-    const auto list = nlohmann::json::parse(body, nullptr, false);
-    HouseAdList decoded = decodeHouseAds(list);
-    if (!list.is_array() || (decoded.empty() && !list.empty())) return;
+    auto decoded = decodeDownload(body);
+    if (!decoded) return;
 
-    records = std::move(decoded);
+    records = std::move(*decoded);
     try {
         core::writeWholeFile(shell.engine.device.folders.documents / houseAdListName, body);
     } catch (const std::runtime_error& error) {

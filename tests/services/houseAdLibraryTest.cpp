@@ -1,0 +1,125 @@
+#include "services/servicesRig.h"
+#include "support/loopbackServer.h"
+
+namespace services {
+namespace {
+
+using support::Delivery;
+using support::Reply;
+
+constexpr const char* listPath = "/houseAds/houseAdData_v1.json";
+constexpr const char* goodList = R"([{"image": "new one.png", "chance": 1}, {"image": "../x.png", "chance": 1},
+                                     {"image": "second.png", "chance": 0}])";
+
+std::string pngOf(engine::PixelSize size) {
+    const engine::ScratchFolder folder;
+    EXPECT_TRUE(engine::writePng(engine::Bitmap::blank(size), folder.path() / "a.png"));
+    return core::readWholeFile(folder.path() / "a.png").value();
+}
+
+class HouseAdDownload : public testing::Test {
+protected:
+    HouseAdDownload() {
+        rig.shell.engine.network.limits.bytes = std::size_t{512} * 1024;
+        server.route(listPath, {.body = goodList});
+        server.route("/houseAds/second.png", {.body = picture});
+    }
+
+    HouseAdLibrary& library() { return rig.services->adverts.houseAdManager.library; }
+
+    /// Starts another run, and steps it until it has nothing more to fetch.
+    void download(const Reply& slowest = {}) {
+        rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 100ms : 30s;
+        rig.restart();
+        rig.services->adverts.start();
+        while (library().isDownloading()) rig.host.step();
+    }
+
+    Lines images() {
+        Lines names;
+        for (const auto& record : library().list()) names.push_back(record.image);
+        return names;
+    }
+
+    Lines cachedFiles() const {
+        Lines names;
+        for (const auto& file : std::filesystem::directory_iterator(rig.host.folders.temporary)) {
+            names.push_back(file.path().filename());
+        }
+        return names;
+    }
+
+    const std::string picture = pngOf({64, 36});
+    support::LoopbackServer server;
+    Rig rig{Edition::ring, {}, [this](ServiceSettings& settings) { settings.s3Path = server.url(); }};
+};
+
+TEST_F(HouseAdDownload, TheListIsFetchedEachRunAndEachPictureOnce) {
+    server.route("/houseAds/new%20one.png", {.body = picture});
+    download();
+    download();
+    const auto listRequest = testing::MatchesRegex(std::string(listPath) + "\\?[0-9]+");
+    EXPECT_THAT(server.requests(),
+                ElementsAre(listRequest, "/houseAds/new%20one.png", "/houseAds/second.png", listRequest));
+    EXPECT_EQ(library().pictureOf(library().list().at(0)), rig.host.folders.temporary / "new one.png");
+}
+
+TEST_F(HouseAdDownload, AHostileListLeavesTheGoodOneInPlace) {
+    download();
+    const std::string otherList = R"([{"image": "other.png", "chance": 1}])";
+    for (const Reply& reply : std::vector<Reply>{{.status = 500, .body = otherList},
+                                                 {.body = otherList, .delivery = Delivery::cutOff},
+                                                 {.body = otherList, .delivery = Delivery::endless},
+                                                 {.delivery = Delivery::silence},
+                                                 {.body = otherList + std::string(200'000, ' ')},
+                                                 {.body = ""},
+                                                 {.body = "<html>Sign in to this network</html>"},
+                                                 {.body = "{}"},
+                                                 {.body = std::string(5000, '[') + std::string(5000, ']')},
+                                                 {.body = R"([{"image": "../settings.json", "chance": 1}])"}}) {
+        SCOPED_TRACE(reply.body.substr(0, 60));
+        server.route(listPath, reply);
+        download(reply);
+        EXPECT_THAT(images(), ElementsAre("new one.png", "second.png"));
+        EXPECT_EQ(core::readWholeFile(rig.host.folders.documents / houseAdListName), goodList);
+    }
+}
+
+TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
+    for (const Reply& reply : std::vector<Reply>{{.status = 404, .body = picture},
+                                                 {.body = picture, .delivery = Delivery::cutOff},
+                                                 {.body = picture, .delivery = Delivery::endless},
+                                                 {.delivery = Delivery::silence},
+                                                 {.body = "<html></html>"},
+                                                 {.body = picture.substr(0, picture.size() / 2)},
+                                                 {.body = pngOf({engine::maxTextureSide + 1, 1})}}) {
+        server.route("/houseAds/new%20one.png", reply);
+        download(reply);
+        EXPECT_THAT(cachedFiles(), ElementsAre("second.png"));
+        EXPECT_FALSE(rig.services->adverts.houseAdManager.show(true));
+    }
+    server.route("/houseAds/new%20one.png", {.body = picture});
+    download();
+    EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
+}
+
+TEST_F(HouseAdDownload, TheShippedAdvertsServeWhileTheServerSaysNothing) {
+    server.route(listPath, {.delivery = Delivery::silence});
+    rig.services->adverts.start();
+    rig.services->adverts.offerRewardedAdvert();
+    rig.host.wait(5100ms);
+    EXPECT_EQ(rig.rewards, 1);
+    EXPECT_TRUE(library().isDownloading());
+    for (const auto& record : library().list()) EXPECT_TRUE(library().pictureOf(record)) << record.image;
+}
+
+TEST_F(HouseAdDownload, AnEmptyListTurnsTheAdvertsOff) {
+    server.route(listPath, {.body = "[]"});
+    download();
+    EXPECT_FALSE(rig.services->adverts.houseAdManager.isLoaded());
+    rig.services->adverts.offerRewardedAdvert();
+    EXPECT_THAT(rig.shell.engine.display.stage->findAll("houseAdOverlay"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace services
