@@ -11,7 +11,7 @@ using engine::Vec2;
 
 // The sizes hold on a screen of the design's width, and are scaled to the real one.
 constexpr double designWidth = 1578;
-constexpr double largestScale = 1.15;  ///< Any larger, and a caption would run into the row below.
+constexpr double largestScale = 1.05;  ///< Any larger, and a caption would run into the row below.
 constexpr Vec2 pictureSize{256, 128};
 constexpr double pictureOffset = 0.2 * shell::contentWidth;
 constexpr Vec2 arrowSize{49, 54};
@@ -114,7 +114,6 @@ engine::Ref<engine::Group> OptionPair::addSide(bool on, const engine::Picture& a
 
     side->addImage(arrow, {.at = {(arrowOffset - pictureOffset) * outward, 0},
                            .size = arrowSize * scale,
-                           .fill = levels::mainTextColor(shell.platform.edition),
                            .scale = facing});
     return side;
 }
