@@ -38,8 +38,8 @@ Joystick::Joystick(engine::Group& parent, engine::Clock& clock, JoystickOptions 
 
     joystickInner = addPart(*group, options.innerImage, options.innerRadius, engine::black, options.innerAlpha);
     joystickInner->name = "joystickInner";
-    joystickTouch = group->addCircle(joystickInner->size.x / 2,
-                                     {.fill = engine::white.withAlpha(options.ghost * core::colour255)});
+    joystickTouch =
+        group->addCircle(joystickInner->size.x / 2, {.fill = engine::white.withAlpha(options.ghost * core::colour255)});
     joyMax = (joystickOuter->size.x - joystickInner->size.x) / 2;
 
     if (!options.backgroundImage.empty()) {

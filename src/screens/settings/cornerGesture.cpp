@@ -29,7 +29,8 @@ void CornerGesture::follow(const engine::TouchEvent& touch) {
     if (touch.phase == moved && isInFarZone(touch.point)) hasVisited = true;
     if (touch.phase == ended && hasVisited && isInHomeZone(touch.point)) {
         onDone();
-        square->animate({.time = 250ms, .alpha = 0.5, .then = [this] { square->animate({.time = 250ms, .alpha = 0}); }});
+        square->animate(
+            {.time = 250ms, .alpha = 0.5, .then = [this] { square->animate({.time = 250ms, .alpha = 0}); }});
     }
 }
 

@@ -33,16 +33,12 @@ Appearance appearanceOf(Option option, const shell::Shell& shell) {
 
     using enum core::TextKey;
     switch (option) {
-        case Option::handedness:
-            return {"right", picture("rhand_off"), picture("rhand_off"), text(settingsHanded)};
+        case Option::handedness: return {"right", picture("rhand_off"), picture("rhand_off"), text(settingsHanded)};
         case Option::sparks:
             return {"sparks", "images/settings_sparks_off.png", "images/settings_sparks_on.png", text(settingsSparks)};
-        case Option::notes:
-            return {"notes", picture("notes_off"), picture("notes_on"), text(settingsNotes)};
-        case Option::vignette:
-            return {"vignette", picture("vig_off"), picture("vig_on"), "SHOW VIGNETTE"};
-        case Option::vibration:
-            break;
+        case Option::notes: return {"notes", picture("notes_off"), picture("notes_on"), text(settingsNotes)};
+        case Option::vignette: return {"vignette", picture("vig_off"), picture("vig_on"), "SHOW VIGNETTE"};
+        case Option::vibration: break;
     }
     return {"vibrate", picture("vig_off"), isTv ? picture("vig_on") : "images/newUI/vibration_on.png",
             text(settingsVibration)};
@@ -69,25 +65,20 @@ OptionPair::OptionPair(engine::Group& parent, shell::Shell& shell, Option option
     onSide = addSide(true, arrow);
     showChoice();
 
-    const auto caption = group->addText(appearanceOf(option, shell).caption, {.size = 23},
-                                        {.at = centre + Vec2{0, 0.75 * pictureSize.y * scale},
-                                         .fill = levels::mainTextColor(shell.platform.edition)});
+    const auto caption = group->addText(
+        appearanceOf(option, shell).caption, {.size = 23},
+        {.at = centre + Vec2{0, 0.75 * pictureSize.y * scale}, .fill = levels::mainTextColor(shell.platform.edition)});
     caption->shrinkToFit((2 * pictureOffset + pictureSize.x) * scale);
 }
 
 bool OptionPair::isOn() const {
     const core::Settings& settings = shell.data.settings;
     switch (option) {
-        case Option::handedness:
-            return settings.rightHanded;
-        case Option::sparks:
-            return settings.canShowSparks;
-        case Option::notes:
-            return settings.canDisplayNotes;
-        case Option::vignette:
-            return settings.vigIsOn;
-        case Option::vibration:
-            break;
+        case Option::handedness: return settings.rightHanded;
+        case Option::sparks: return settings.canShowSparks;
+        case Option::notes: return settings.canDisplayNotes;
+        case Option::vignette: return settings.vigIsOn;
+        case Option::vibration: break;
     }
     return shell.data.progress.canVibrate;
 }
@@ -112,31 +103,22 @@ engine::Ref<engine::Group> OptionPair::addSide(bool on, const engine::Picture& a
     if (option == Option::handedness) picture->scale = facing;
     whenReleased(*picture, shell.run, [this, on] { choose(on); });
 
-    side->addImage(arrow, {.at = {(arrowOffset - pictureOffset) * outward, 0},
-                           .size = arrowSize * scale,
-                           .scale = facing});
+    side->addImage(arrow,
+                   {.at = {(arrowOffset - pictureOffset) * outward, 0}, .size = arrowSize * scale, .scale = facing});
     return side;
 }
 
 void OptionPair::store(bool on) {
     core::Settings& settings = shell.data.settings;
     switch (option) {
-        case Option::handedness:
-            shell.data.setRightHanded(on);
-            break;
-        case Option::sparks:
-            settings.canShowSparks = on;
-            break;
-        case Option::notes:
-            settings.canDisplayNotes = on;
-            break;
+        case Option::handedness: shell.data.setRightHanded(on); break;
+        case Option::sparks: settings.canShowSparks = on; break;
+        case Option::notes: settings.canDisplayNotes = on; break;
         case Option::vignette:
             settings.vigIsOn = on;
             if (on) settings.vigForcedOff = false;
             break;
-        case Option::vibration:
-            shell.vibrateManager.setCanVibrate(on);
-            break;
+        case Option::vibration: shell.vibrateManager.setCanVibrate(on); break;
     }
 }
 

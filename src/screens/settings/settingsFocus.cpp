@@ -12,10 +12,9 @@ std::optional<Direction> directionOf(const engine::KeyEvent& key, const shell::P
         std::string_view numPad;
         Direction direction;
     };
-    constexpr std::array bindings{Binding{"up", "8", "numPad8", Direction::up},
-                                  Binding{"down", "2", "numPad2", Direction::down},
-                                  Binding{"left", "4", "numPad4", Direction::left},
-                                  Binding{"right", "6", "numPad6", Direction::right}};
+    constexpr std::array bindings{
+        Binding{"up", "8", "numPad8", Direction::up}, Binding{"down", "2", "numPad2", Direction::down},
+        Binding{"left", "4", "numPad4", Direction::left}, Binding{"right", "6", "numPad6", Direction::right}};
     for (const Binding& binding : bindings) {
         // Android TV reports its direction pad as axes too, and one press must not move twice.
         const bool isArrow = key.name == binding.arrow && !platform.isAndroidTV;
