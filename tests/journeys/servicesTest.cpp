@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "playtest/headlessGame.h"
+#include "playtest/levelSelectSteps.h"
+#include "support/loopbackServer.h"
 #include "support/scriptedProviders.h"
 
 namespace {
@@ -8,6 +9,67 @@ namespace {
 using playtest::GameSetup;
 using playtest::HeadlessGame;
 using testing::ElementsAre;
+
+/// The first that an advert can open.
+constexpr int lockedLevel = 9;
+
+void tapLockedLevel(HeadlessGame& game) {
+    playtest::showLevel(game, lockedLevel);
+    game.clickOn("level9");
+    game.host().wait(600ms);
+}
+
+bool isSavedAsOpen(HeadlessGame& game) {
+    const levels::GameData saved({.edition = game.shell().platform.edition}, game.folders, game.shell().console);
+    return saved.progress.unlockedLevels[lockedLevel] == true;
+}
+
+TEST(HouseAdverts, ADownloadedAdvertOpensALockedLevelForGood) {
+    support::LoopbackServer server;
+    server.route("/cloud/houseAds/houseAdData_v1.json",
+                 {.body = R"([{"image": "fresh.png", "chance": 1, "time": 3, "yesText": "Get it", "noText": "No",
+                               "urls": {"default": "https://example.org/fresh"}}])"});
+    server.route("/cloud/houseAds/fresh.png", {.body = core::readWholeFile(ASSET_DIR "/fallback/whirrel.png").value()});
+    HeadlessGame game({.edition = core::Edition::ring, .prepare = [&](const engine::Folders& folders) {
+                           core::writeWholeFile(folders.config / "services.json",
+                                                fmt::format(R"({{"s3Path": "{}"}})", server.url("/cloud/")));
+                       }});
+    playtest::reachLevelSelect(game);
+    while (game.app().services.adverts.houseAdManager.library.isDownloading()) game.host().step();
+
+    tapLockedLevel(game);
+    ASSERT_TRUE(game.shows("houseAd"));
+    EXPECT_EQ(game.visible<engine::Image>("houseAd")[0]->picture.name, game.folders.temporary / "fresh.png");
+
+    // Neither a swipe nor a click gets through to level select.
+    game.host().drag({900, 384}, {100, 384}, 6);
+    game.clickOn("level10");
+    game.clickOn("settingsScreen");
+    game.host().wait(3500ms);
+    EXPECT_FALSE(isSavedAsOpen(game));
+
+    game.clickOn("houseAdYes");
+    game.host().wait(2s);
+    EXPECT_EQ(game.scene(), "levelSelect");
+    EXPECT_EQ(game.shell().run.pageNumber, 2);
+    EXPECT_THAT(game.host().requests.urls, ElementsAre("https://example.org/fresh"));
+    EXPECT_TRUE(isSavedAsOpen(game));
+
+    game.restart();
+    playtest::launchLevel(game, lockedLevel);
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+}
+
+TEST(HouseAdverts, OutOfTheBoxAShippedAdvertOpensALockedLevel) {
+    HeadlessGame game;
+    tapLockedLevel(game);
+    EXPECT_TRUE(game.shows("houseAd"));
+    EXPECT_FALSE(isSavedAsOpen(game));
+    game.host().wait(5s);
+    EXPECT_FALSE(game.shows("houseAd"));
+    EXPECT_TRUE(isSavedAsOpen(game));
+    playtest::launchLevel(game, lockedLevel);
+}
 
 TEST(Reminders, LeavingReplacesTheScheduleAndOnlyTheFirstTimeEverAddsTomorrow) {
     GameSetup setup{.edition = core::Edition::ring,

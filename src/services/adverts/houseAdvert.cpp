@@ -21,6 +21,12 @@ Bounds pictureBounds(const HouseAdRecord& record, Vec2 screen) {
     return {centre - size / 2, centre + size / 2};
 }
 
+/// White, unless the face is too pale for that, as the spinner edition's own is.
+engine::Colour inkOn(engine::Colour face) {
+    constexpr double palest = 0.75;
+    return core::rgb_to_hsl(face).l > palest ? engine::grey(0.1) : engine::white;
+}
+
 Vec2 clamp(Vec2 value, Vec2 least, Vec2 most) {
     return {std::clamp(value.x, least.x, most.x), std::clamp(value.y, least.y, most.y)};
 }
@@ -98,7 +104,8 @@ void HouseAdvert::addButton(const std::string& caption, const engine::Look& look
         if (areButtonsLive && touch.phase == engine::TouchPhase::ended) close(isYes);
         return true;
     });
-    buttons->addText(caption, {.size = 80 * designScale}, {.at = face->position})->shrinkToFit(0.9 * face->size.x);
+    buttons->addText(caption, {.size = 80 * designScale}, {.at = face->position, .fill = inkOn(look.fill)})
+        ->shrinkToFit(0.9 * face->size.x);
 }
 
 void HouseAdvert::addCountdown(const Bounds& picture) {
