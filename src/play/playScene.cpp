@@ -83,19 +83,20 @@ void PlayScene::fadeIn() {
 }
 
 void PlayScene::finish() {
+    // Saved at once, so that closing the game on the last chord loses nothing.
+    scoring->award();
+    shell.data.jsonHandler.save();
     whileShown.after(500ms, [this] {
-        recordResult();
+        logFinish();
         fadeThen(1500ms, [this] { returnToLevelSelect(); });
     });
 }
 
-void PlayScene::recordResult() {
-    scoring->award();
+void PlayScene::logFinish() {
     services::EventParameters parameters = levelParameters(context->playState.levelNumber);
     services.analytics.logEvent("Completed Level", parameters);
     parameters["time"] = context->playState.timePlayed;
     services.analytics.logEvent("Level time", parameters);
-    shell.data.jsonHandler.save();
 }
 
 void PlayScene::quit(engine::Millis fadeTime) {

@@ -12,6 +12,8 @@ public:
     PlayScene(shell::Shell& shell, services::Services& services)
         : Scene(shell.engine.clock), shell(shell), services(services) {}
 
+    [[nodiscard]] const PlayState& playState() const { return context->playState; }
+
 private:
     void sceneCreate() override;
     void sceneEnter() override;
@@ -20,7 +22,7 @@ private:
 
     void fadeIn();
     void finish();
-    void recordResult();
+    void logFinish();
     void quit(engine::Millis fadeTime);
     void fadeThen(engine::Millis fadeTime, engine::Action then);
     void returnToLevelSelect();

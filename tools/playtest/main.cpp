@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/describe.h"
+#include "playtest/play.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     CLI::App* describe = app.add_subcommand("describe", "Print levels as the game would play them");
     addLevelRange(*describe, range);
     describe->callback([&] { playtest::describe(range, std::cout); });
+    CLI::App* play = app.add_subcommand("play", "Have a simulated player play levels");
+    addLevelRange(*play, range);
+    play->callback([&] { playtest::play(range, std::cout); });
 
     try {
         app.parse(argc, argv);

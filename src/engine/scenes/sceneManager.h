@@ -51,6 +51,10 @@ public:
 
     /// Empty before the first change.
     [[nodiscard]] const std::string& currentName() const { return current; }
+    /// For tools that report on it. Null before the first change.
+    [[nodiscard]] const Scene* currentScene() const {
+        return current.empty() ? nullptr : slots.at(current).scene.get();
+    }
     /// A change is waiting or under way, so the current scene is about to exit or has not yet entered.
     [[nodiscard]] bool isChanging() const { return isPlayingEffect || !changes.empty(); }
 

@@ -66,10 +66,10 @@ bool Rings::ringTouch(Ring& touched, const engine::TouchEvent& touch) {
         if (held) held->leadPin(touch.point);
         return false;
     }
-    if (touched.isWithinReach(touch.point)) {
-        context.clocks.startPlayClock();
-        touched.takePin(touch, !shell.switches.isVideoBuild && !isRecording() && !shell.run.isInControllerMode);
-    }
+    // A picture's empty corners reach far enough to lie over the other ring, which must still get its touches.
+    if (!touched.isWithinReach(touch.point)) return false;
+    context.clocks.startPlayClock();
+    touched.takePin(touch, !shell.switches.isVideoBuild && !isRecording() && !shell.run.isInControllerMode);
     return true;
 }
 

@@ -1,0 +1,55 @@
+// One hand of the simulated player: it circles on its half of the screen, faster or slower by what the eyes report.
+#pragma once
+
+#include "core/edition.h"
+#include "core/numbered.h"
+#include "engine/host/headlessHost.h"
+
+namespace playtest {
+
+/// The heights on the screen of one side's speed line and target, where it shows them.
+struct Sight {
+    std::optional<double> lineY;
+    std::optional<double> targetY;
+};
+
+/// What a practised player has learnt about an instrument. Paces are in radians a frame.
+struct Knack {
+    double circleRadius;
+    double paceAtBottom;  ///< Holds the line at the bottom of the grid.
+    double paceAtTop;
+    double slowestPace;
+    double greatestPaceChange;  ///< In one frame.
+    double eagerness;           ///< How far past the target the hand aims, for each unit that the line has yet to go.
+    double foresight;           ///< How many frames ahead it guesses the line's place.
+};
+
+class SimulatedHand {
+public:
+    SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side);
+
+    /// One frame. The hand is on the screen only while it has a target, as the one hand on a mouse would be.
+    void move(const Sight& sight);
+    void lift();
+
+private:
+    [[nodiscard]] double wantedPace(double lineY, double targetY) const;
+    void press();
+    void circle(double wantedRadius);
+
+    engine::HeadlessHost& host;
+    const Knack& knack;
+    engine::Vec2 home;
+    engine::Vec2 centre;
+    double radius = 0;
+    double angle = 0;  ///< Radians.
+    double pace = 0;   ///< Radians a frame.
+
+    std::optional<int> touch;
+    std::optional<double> previousLineY;
+    double lineClimb = 0;  ///< Units a frame, smoothed.
+    int framesWithoutEffect = 0;
+    int misses = 0;
+};
+
+}  // namespace playtest
