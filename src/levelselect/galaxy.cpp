@@ -8,10 +8,10 @@ namespace {
 constexpr double emitterAlpha = 0.2;
 
 std::string rowTexture(int row) {
-    constexpr std::array textures{"my_galaxy", "star_classic", "blades",   "fins",   "star_4", "flower",  "heart",
-                                  "hex",       "hexstars",     "leaves",   "ninja3", "ninja5", "nuclear", "flags",
-                                  "rose",      "snowflake",    "star_5",   "swirl",  "tri",    "trif",    "twist",
-                                  "waves",     "wings",        "wobble",   "geoswirl", "balls", "citrus",  "clover"};
+    constexpr std::array textures{"my_galaxy", "star_classic", "blades", "fins",     "star_4", "flower",  "heart",
+                                  "hex",       "hexstars",     "leaves", "ninja3",   "ninja5", "nuclear", "flags",
+                                  "rose",      "snowflake",    "star_5", "swirl",    "tri",    "trif",    "twist",
+                                  "waves",     "wings",        "wobble", "geoswirl", "balls",  "citrus",  "clover"};
     return fmt::format("images/Particles/{}.png", textures.at(row % textures.size()));
 }
 

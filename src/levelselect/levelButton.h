@@ -39,7 +39,7 @@ public:
     const core::HslColour colour;
     const bool hasAdButton;
     const engine::Owned<engine::Group> group;
-    std::optional<StarSlots> stars;   ///< Spinner edition.
+    std::optional<StarSlots> stars;  ///< Spinner edition.
     std::optional<EnergyBars> bars;  ///< Ring edition.
 
 private:

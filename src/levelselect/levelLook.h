@@ -13,7 +13,8 @@ core::HslColour levelColour(const levels::Catalogue& catalogue, int level);
 /// The colour lightened by the slow pulse that marks a level as waiting to be played. `phase` is in radians.
 core::HslColour pulsed(core::HslColour colour, double phase);
 
-/// Whether an advert can unlock the level: none in the first world, and among spinners only a world's first of a colour.
+/// Whether an advert can unlock the level: none in the first world, and among spinners only a world's first of a
+/// colour.
 bool offersAdvert(core::Edition edition, const levels::Catalogue& catalogue, int level);
 
 }  // namespace levelselect

@@ -22,7 +22,8 @@ bool hasMoreGames(const shell::Platform& platform) {
 std::vector<MenuEntry> menuEntries(const shell::Platform& platform, const shell::Switches& switches, bool canShare) {
     using enum MenuEntry::Kind;
     using namespace shell::sceneNames;
-    std::vector<MenuEntry> entries{{menuScreen, creditScreen, "btn_info"}, {menuScreen, settingsScreen, "btn_settings"}};
+    std::vector<MenuEntry> entries{{menuScreen, creditScreen, "btn_info"},
+                                   {menuScreen, settingsScreen, "btn_settings"}};
     const auto addOnline = [&entries](MenuEntry::Kind kind, std::string_view name, std::string_view picture) {
         entries.push_back({kind, name, picture, true});
     };

@@ -17,8 +17,8 @@ PageMarks::PageMarks(engine::Group& hud, const shell::Shell& shell, const DotLis
     const int pages = lastPageOf(shell.platform) + 1;
     for (int page = 0; page < pages; ++page) {
         const engine::Vec2 place{0.35 + 0.4 * page / pages, shell.platform.hasTvLayout() ? 0.08 : 0.05};
-        const auto& dot = pageDots.emplace_back(
-            hud.addImage("images/dot.png", {.at = shell::contentSize * place, .size = engine::square(32), .fill = ink}));
+        const auto& dot = pageDots.emplace_back(hud.addImage(
+            "images/dot.png", {.at = shell::contentSize * place, .size = engine::square(32), .fill = ink}));
         dot->name = fmt::format("pageDot{}", page);
         dot->onTap(listenerFor(page));
     }

@@ -14,8 +14,10 @@ Pages::Pages(engine::Group& view, shell::Shell& shell, services::Services& servi
       lasting(lasting),
       sheet(shell.loadSheet("ImagesLS")),
       layers(view.addGroup()),
-      swipeArea(layers->addRect(
-          {.at = shell::contentCentre, .size = shell.geometry.screenSize(), .isVisible = false, .isHitTestable = true})),
+      swipeArea(layers->addRect({.at = shell::contentCentre,
+                                 .size = shell.geometry.screenSize(),
+                                 .isVisible = false,
+                                 .isHitTestable = true})),
       pageStrip(layers->addGroup()),
       hudGroup(layers->addGroup()),
       vignette(view, shell, 0.5),

@@ -12,7 +12,8 @@ void reachLevelSelect(HeadlessGame& game);
 /// {0, 1} the row below.
 void flickStrip(HeadlessGame& game, engine::Vec2 toward);
 
-/// Reaches level select, and pages to a level. Rows that aren't open yet are opened on the way, and must have been earned.
+/// Reaches level select, and pages to a level. Rows that aren't open yet are opened on the way, and must have been
+/// earned.
 void showLevel(HeadlessGame& game, int level);
 
 /// Shows an unlocked level, clicks it, and waits until the play scene has been entered.
