@@ -44,7 +44,10 @@ std::optional<Bitmap> decodePicture(const std::filesystem::path& file) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     if (!readPictureSize(file)) return {};
-    return takeSurface(IMG_Load(file.c_str()));
+    auto bitmap = takeSurface(IMG_Load(file.c_str()));
+    // Decoding runs on threads that SDL didn't start, which never free the error text that a bad file leaves.
+    SDL_TLSCleanup();
+    return bitmap;
 }
 
 std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
