@@ -2,7 +2,8 @@
 
 // Composing for two editions:
 // - A mouse is one hand, so no level of the first world and at most half of each other world has two targets at once.
-// - The top of the grid takes nearly four circles a second in the ring edition. Keep the notes up there short.
+// - The top of the grid takes nearly four circles a second in the ring edition. Keep the notes up there short, and
+//   the long closing chords low.
 // - The level times allow nothing for bringing in a hand that had no target. Let it enter low and stay for a phrase.
 // - A resting instrument that still turns plays stray notes. Hold its last note instead.
 
@@ -213,7 +214,7 @@ std::vector<Tune> thirdWorld() {
         // 23. A mirror: when one hand rises, the other falls.
         {.set = 10, .ringColours = {2, 5}, .score = R"(
             scale/8  5   3   1   2   | 3   5   8   7   | 6   4   ~   2   3   2   1
-            arp/5    1   2   3   3   | 4   3   1   2   | 2   4   3   3   ~   ~   4
+            arp/5    1   2   3   3   | 4   3   1   2   | 2   4   3   3   ~   ~   1
             chord    8   6   3   5   | 5   7   6   5   | 8   6   7   5   5   5   5
             chord    10  8   5   7   | 8   10  10  10  | 10  8   9   7   8   7   10
             seconds  1.2 1   1   1.8 | 1   1   1   1.1 | 1.1 1.4 0.9 1.2 0.8 1.4 3
@@ -288,7 +289,7 @@ std::vector<Tune> fourthWorld() {
         // 31. A storm. The hands leap apart and cross before it blows out.
         {.set = 6, .ringColours = {4, 2}, .score = R"(
             scale/9  5   8   7   4   | 6   9   8   5   | ~   3   6   4   | 4   5   2   1
-            arp/5    3   1   2   3   | 4   3   2   2   | 5   4   2   1   | 3   3   3   4
+            arp/5    3   1   2   3   | 4   3   2   2   | 5   4   2   1   | 3   3   3   1
             chord    8   6   5   7   | 8   5   6   7   | 8   6   8   6   | 7   7   5   5
             chord    10  10  10  9   | 11  7   10  10  | 12  8   10  8   | 9   9   7   10
             seconds  1   0.9 0.8 1.4 | 0.9 0.8 0.9 1.6 | 0.8 0.9 0.9 1.4 | 0.8 1   1.5 3.2
@@ -297,7 +298,7 @@ std::vector<Tune> fourthWorld() {
         // 32. The finale recalls the first level, climbs to the top of both grids and comes home.
         {.set = 3, .ringColours = {2, 5}, .score = R"(
             scale/9  3   2   3   | 5   6   8   7   | 8   9   8   6   | 4   5   ~   3   2   1
-            arp/5    .   .   1   | 2   2   3   3   | 4   5   5   4   | 4   3   2   3   3   4
+            arp/5    .   .   1   | 2   2   3   3   | 4   5   5   4   | 4   3   2   3   3   1
             chord    5   5   5   | 7   8   5   5   | 6   5   10  8   | 6   7   8   5   5   5
             chord    7   8   8   | 10  10  10  9   | 10  12  12  11  | 9   9   10  8   7   10
             seconds  1   1.2 1.2 | 1   0.9 0.9 1.3 | 0.9 0.8 1.1 1.2 | 1   1.4 0.9 1.2 1.8 4

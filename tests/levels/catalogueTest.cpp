@@ -157,10 +157,14 @@ TEST(Catalogue, TunesAreKindToTheHand) {
         const LevelDefinition& level = catalogue.levelDefv2[number];
         EXPECT_THAT(levelTimes(level, core::Edition::spinner).first, AllOf(Ge(20), Le(60)));
         EXPECT_THAT(levelTimes(level, core::Edition::ring).first, AllOf(Ge(20), Le(66)));
+        // Rings turn slower than the finger, so the upper rows ask for hard circling: short notes near the top, and
+        // the long ones, such as the closing chord, well below it.
         for (const LevelSection& section : level.targetData) {
             for (const Side side : core::sides) {
-                const bool isNearTheTop = section.target[side] > rowsOf(level, side) * 0.85;
-                EXPECT_FALSE(isNearTheTop && section.time > 1200ms);
+                const int rows = rowsOf(level, side);
+                const int row = section.target[side].value_or(0);
+                EXPECT_FALSE(row > rows * 0.85 && section.time > 1200ms) << "row " << row << " of " << rows;
+                EXPECT_FALSE(row - 1 >= rows * 0.6 && section.time >= 2s) << "row " << row << " of " << rows;
             }
         }
     }
