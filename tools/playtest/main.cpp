@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/describe.h"
+#include "playtest/monkey.h"
 #include "playtest/play.h"
 
 namespace {
@@ -41,6 +42,17 @@ int main(int argc, char** argv) {
     addLevelRange(*play, range);
     play->callback([&] { playtest::play(range, std::cout); });
 
+    playtest::MonkeyRun monkeyRun;
+    bool isUnbroken = true;
+    CLI::App* monkey = app.add_subcommand("monkey", "Play at random without drawing, and fail on what breaks");
+    addEdition(*monkey, monkeyRun.edition);
+    monkey->add_option("--seed", monkeyRun.seed, "Chooses the device, the progress and every action");
+    monkey->add_option("--minutes", monkeyRun.minutes, "Of game time")->check(CLI::PositiveNumber);
+    monkey->callback([&] {
+        std::cerr << "playtest: monkey with --seed " << monkeyRun.seed << '\n';
+        isUnbroken = playtest::monkey(monkeyRun, std::cout);
+    });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -49,5 +61,5 @@ int main(int argc, char** argv) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return std::cout.flush() && isUnbroken ? EXIT_SUCCESS : EXIT_FAILURE;
 }
