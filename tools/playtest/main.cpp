@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/bench.h"
 #include "playtest/describe.h"
 #include "playtest/monkey.h"
 #include "playtest/play.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
         std::cerr << "playtest: monkey with --seed " << monkeyRun.seed << '\n';
         isUnbroken = playtest::monkey(monkeyRun, std::cout);
     });
+
+    std::vector<std::string> benchScenes;
+    int benchFrames = 300;
+    CLI::App* bench = app.add_subcommand("bench", "Draw real frames of the busiest scenes, and time them");
+    bench->add_option("scenes", benchScenes, "Only these")->check(CLI::IsMember(playtest::benchScenes()));
+    bench->add_option("--frames", benchFrames, "Frames a scene")->check(CLI::Range(10, 100'000));
+    bench->callback([&] { playtest::bench(benchScenes, benchFrames, std::cout); });
 
     try {
         app.parse(argc, argv);
