@@ -10,6 +10,7 @@
 #include "playtest/describe.h"
 #include "playtest/monkey.h"
 #include "playtest/play.h"
+#include "playtest/tour.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ int main(int argc, char** argv) {
     bench->add_option("scenes", benchScenes, "Only these")->check(CLI::IsMember(playtest::benchScenes()));
     bench->add_option("--frames", benchFrames, "Frames a scene")->check(CLI::Range(10, 100'000));
     bench->callback([&] { playtest::bench(benchScenes, benchFrames, std::cout); });
+
+    std::filesystem::path tourFolder;
+    CLI::App* tour = app.add_subcommand("tour", "Picture every screen of both editions, and record a played level");
+    tour->add_option("folder", tourFolder, "Where the pictures and sounds go")->required();
+    tour->callback([&] { playtest::tour(tourFolder, std::cout); });
 
     try {
         app.parse(argc, argv);
