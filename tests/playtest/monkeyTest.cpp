@@ -29,9 +29,9 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, Monkey,
                                          Seeded{core::Edition::spinner, 4, "gameWhirrel"},
                                          Seeded{core::Edition::ring, 5, "game"},
                                          Seeded{core::Edition::ring, 6, "game"}),
-                         [](const auto& info) {
-                             return std::string(info.param.edition == core::Edition::ring ? "tumbaloo" : "whirrel") +
-                                    std::to_string(info.param.seed);
+                         [](const auto& seeded) {
+                             return std::string(seeded.param.edition == core::Edition::ring ? "tumbaloo" : "whirrel") +
+                                    std::to_string(seeded.param.seed);
                          });
 
 }  // namespace
