@@ -6,8 +6,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/bench.h"
 #include "playtest/describe.h"
+#include "playtest/monkey.h"
 #include "playtest/play.h"
+#include "playtest/tour.h"
 
 namespace {
 
@@ -41,6 +44,29 @@ int main(int argc, char** argv) {
     addLevelRange(*play, range);
     play->callback([&] { playtest::play(range, std::cout); });
 
+    playtest::MonkeyRun monkeyRun;
+    bool isUnbroken = true;
+    CLI::App* monkey = app.add_subcommand("monkey", "Play at random without drawing, and fail on what breaks");
+    addEdition(*monkey, monkeyRun.edition);
+    monkey->add_option("--seed", monkeyRun.seed, "Chooses the device, the progress and every action");
+    monkey->add_option("--minutes", monkeyRun.minutes, "Of game time")->check(CLI::PositiveNumber);
+    monkey->callback([&] {
+        std::cerr << "playtest: monkey with --seed " << monkeyRun.seed << '\n';
+        isUnbroken = playtest::monkey(monkeyRun, std::cout);
+    });
+
+    std::vector<std::string> benchScenes;
+    int benchFrames = 300;
+    CLI::App* bench = app.add_subcommand("bench", "Draw real frames of the busiest scenes, and time them");
+    bench->add_option("scenes", benchScenes, "Only these")->check(CLI::IsMember(playtest::benchScenes()));
+    bench->add_option("--frames", benchFrames, "Frames a scene")->check(CLI::Range(10, 100'000));
+    bench->callback([&] { playtest::bench(benchScenes, benchFrames, std::cout); });
+
+    std::filesystem::path tourFolder;
+    CLI::App* tour = app.add_subcommand("tour", "Picture every screen of both editions, and record a played level");
+    tour->add_option("folder", tourFolder, "Where the pictures and sounds go")->required();
+    tour->callback([&] { playtest::tour(tourFolder, std::cout); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -49,5 +75,5 @@ int main(int argc, char** argv) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return std::cout.flush() && isUnbroken ? EXIT_SUCCESS : EXIT_FAILURE;
 }

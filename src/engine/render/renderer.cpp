@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstddef>
 #include <utility>
 
@@ -85,7 +89,11 @@ void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
     flush();
 
     current = outer;
-    if (current) resumePass();
+    if (current) {
+        resumePass();
+    } else if (std::exchange(hasUploaded, false)) {
+        returnFreedMemory();
+    }
 }
 
 void Renderer::quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv,
@@ -161,7 +169,16 @@ void Renderer::bindTexture(int unit, Texture& texture, bool isShrunk) {
     glBindSampler(unit, isShrunk ? mipmapSampler : sharpSampler);
 }
 
+void Renderer::returnFreedMemory() {
+#if defined(__GLIBC__)
+    // The decoded pictures that were just uploaded were made on other threads, whose freed memory the C library
+    // would otherwise keep: a third of the game's size on a software renderer.
+    malloc_trim(0);
+#endif
+}
+
 void Renderer::upload(Texture& texture) {
+    hasUploaded = true;
     const auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
     const auto levelCount = static_cast<GLsizei>(levels.size());
     glGenTextures(1, &texture.name);

@@ -74,6 +74,8 @@ private:
     void resumePass();
     void bindTexture(int unit, Texture& texture, bool isShrunk);
     void upload(Texture& texture);
+    /// Hands the memory that uploads freed back to the system.
+    static void returnFreedMemory();
 
     std::array<std::optional<Program>, shaderCount> programs;
     unsigned framebuffer = 0;
@@ -85,6 +87,7 @@ private:
     Material batchMaterial;
     std::vector<Vertex> batch;
     int callCount = 0;
+    bool hasUploaded = false;  ///< Since the last frame ended.
 };
 
 }  // namespace engine
