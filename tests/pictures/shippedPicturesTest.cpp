@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -84,6 +85,31 @@ TEST(ShippedPictures, SkinsAreGreyAndTurnWithoutWobblingOrLeavingTheirSquare) {
         EXPECT_TRUE(isGrey);
         EXPECT_LT(length(moment / weight), 0.01);
         EXPECT_NEAR(reach, 0.94, 0.05);
+    }
+}
+
+TEST(ShippedPictures, RingsHaveTheirBandWhereThePinRides) {
+    // The pin rides the inner edge, so that edge is round at 60 % of the half-width; the body fills most of the band
+    // out to 80 %, around whatever the ornament pierces.
+    for (int ring = 1; ring <= 12; ++ring) {
+        SCOPED_TRACE(ring);
+        const Bitmap picture = readPng(asset(fmt::format("images/ring_{:02}_l.png", ring)));
+        const double half = picture.size.width / 2.0;
+        const auto isBody = [&](double angle, double reach) {
+            const int x = static_cast<int>(half + reach * half * std::cos(angle));
+            const int y = static_cast<int>(half + reach * half * std::sin(angle));
+            return picture.at(x, y).a > 128;
+        };
+        constexpr int rays = 720;
+        int covered = 0;
+        int samples = 0;
+        for (int ray = 0; ray < rays; ++ray) {
+            const double angle = 2 * std::numbers::pi * ray / rays;
+            EXPECT_FALSE(isBody(angle, 0.58)) << ray;
+            EXPECT_TRUE(isBody(angle, 0.62)) << ray;
+            for (double reach = 0.62; reach < 0.8; reach += 0.02, ++samples) covered += isBody(angle, reach) ? 1 : 0;
+        }
+        EXPECT_GT(covered, 0.7 * samples) << "the band is too thin or too pierced";
     }
 }
 
