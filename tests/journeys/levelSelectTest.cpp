@@ -15,4 +15,26 @@ TEST(LevelSelect, AMouseFindsItsWayFromTheSplashIntoALevel) {
     }
 }
 
+TEST(Logo, ATouchOnTheLogoPageBlursTheSpinnerLogoGentlerTheFirstTimeAndNowhereElse) {
+    HeadlessGame game;
+    playtest::reachLevelSelect(game);
+    const auto peakBlur = [&game] {
+        const auto* snapshot = dynamic_cast<const engine::Snapshot*>(game.visible("logo").at(0)->parent());
+        const int touch = game.host().press({100, 400});
+        double peak = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.host().step();
+            peak = std::max(peak, snapshot->zoomBlur);
+        }
+        game.host().release(touch);
+        EXPECT_EQ(snapshot->zoomBlur, 0);
+        return peak;
+    };
+    EXPECT_NEAR(peakBlur(), 0.7, 0.01);
+    EXPECT_NEAR(peakBlur(), 1, 0.01);
+
+    playtest::flickStrip(game, {1, 0});
+    EXPECT_EQ(peakBlur(), 0);
+}
+
 }  // namespace
