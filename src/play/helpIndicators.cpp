@@ -32,6 +32,7 @@ void HelpIndicators::show() {
     constexpr core::RgbColour grey = engine::grey(0.4);
     showingHelpTargets = true;
     group = context.playGroups.gridGroup->addGroup();
+    group->name = "helpIndicators";
     group->alpha = 0;
     group->animate({.time = 2000ms, .alpha = 1});
     player = addSign("person", {48.5, 64}, context.playState.speedLineY[column.side],

@@ -24,7 +24,10 @@ PlaySide::PlaySide(PlayContext& context, Instruments& instruments, PlayChannels&
       rows(context, column, startingLineY(context)),
       markers(context, column) {
     lineY = startingLineY(context);
-    if (isDimmed) instruments.setAlpha(side, context.values.ringOffAlpha);
+    if (isDimmed) {
+        instruments.setAlpha(side, context.values.ringOffAlpha);
+        rows.setLineAlpha(context.values.ringOffAlpha);
+    }
     uncoverLabels();
 }
 
