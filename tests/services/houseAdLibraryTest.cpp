@@ -27,12 +27,19 @@ protected:
 
     HouseAdLibrary& library() { return rig.services->adverts.houseAdManager.library; }
 
-    /// Starts another run, and steps it until it has nothing more to fetch.
+    /// Starts another run, and steps it until it has nothing more to fetch, timing each frame on the wall clock.
     void download(const Reply& slowest = {}) {
-        rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 100ms : 30s;
+        rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 2.5 * stall : 30s;
         rig.restart();
-        rig.services->adverts.start();
-        while (library().isDownloading()) rig.host.step();
+        longestFrame = {};
+        timed([this] { rig.services->adverts.start(); });
+        while (library().isDownloading()) timed([this] { rig.host.step(); });
+    }
+
+    void timed(const std::function<void()>& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
     }
 
     Lines images() {
@@ -49,7 +56,11 @@ protected:
         return names;
     }
 
+    /// Far longer than a frame's work here, and far shorter than any wait for the network.
+    static constexpr auto stall = 100ms;
+
     const std::string picture = pngOf({64, 36});
+    std::chrono::steady_clock::duration longestFrame{};
     support::LoopbackServer server;
     Rig rig{Edition::ring, {}, [this](ServiceSettings& settings) { settings.s3Path = server.url(); }};
 };
@@ -82,6 +93,7 @@ TEST_F(HouseAdDownload, AHostileListLeavesTheGoodOneInPlace) {
         download(reply);
         EXPECT_THAT(images(), ElementsAre("new one.png", "second.png"));
         EXPECT_EQ(core::readWholeFile(rig.host.folders.documents / houseAdListName), goodList);
+        EXPECT_LT(longestFrame, stall);
     }
 }
 
@@ -97,9 +109,12 @@ TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
         download(reply);
         EXPECT_THAT(cachedFiles(), ElementsAre("second.png"));
         EXPECT_FALSE(rig.services->adverts.houseAdManager.show(true));
+        EXPECT_LT(longestFrame, stall);
     }
-    server.route("/houseAds/new%20one.png", {.body = picture});
+    // Checking the largest picture that a texture holds takes far longer than a frame, so it must not be the game's.
+    server.route("/houseAds/new%20one.png", {.body = pngOf({engine::maxTextureSide, engine::maxTextureSide})});
     download();
+    EXPECT_LT(longestFrame, stall);
     EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
 }
 
