@@ -22,7 +22,9 @@ for edition in whirrel tumbaloo; do
     expect 1 "cannot open a display" "$prefix/bin/$edition"
     expect 1 "cannot open a display" SDL_VIDEODRIVER=offscreen "$prefix/bin/$edition"
 done
-expect 1 "--size" "$prefix/bin/whirrel" --size huge
+for size in huge 1280 1280x720x3 100x100 -1280x720; do
+    expect 1 "--size: \"$size\" is no size: give it as WxH" "$prefix/bin/whirrel" --size "$size"
+done
 expect 1 "--store" "$prefix/bin/whirrel" --store ../elsewhere
 rm -r "$prefix/share/whirrel"
 expect 1 "cannot find the assets" "$prefix/bin/whirrel"

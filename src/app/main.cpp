@@ -1,4 +1,6 @@
 // Both editions' executables: the name that one is started under decides which game it is.
+#include <charconv>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -9,9 +11,29 @@
 
 namespace {
 
+constexpr int smallestSide = 240;
+constexpr int largestSide = 8192;
+
+/// "WxH" in pixels, such as "1280x720", or nothing when it is not that.
+std::optional<engine::PixelSize> windowSizeFrom(std::string_view text) {
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size()) return {};
+        if (value < smallestSide || value > largestSide) return {};
+        return value;
+    };
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos) return {};
+    const auto width = side(text.substr(0, cross));
+    const auto height = side(text.substr(cross + 1));
+    if (!width || !height) return {};
+    return engine::PixelSize{*width, *height};
+}
+
 struct Launch {
     std::string appName;
-    std::pair<int, int> size{1280, 720};
+    std::string size = "1280x720";
     std::string device = "linux";
     std::optional<std::string> store;
 };
@@ -19,9 +41,12 @@ struct Launch {
 void describeOptions(CLI::App& commandLine, Launch& launch) {
     commandLine.set_version_flag("--version", launch.appName + " " + app::appVersion());
     commandLine.add_option("--size", launch.size, "The window's size (1280x720)")
-        ->delimiter('x')
         ->option_text("WxH")
-        ->check(CLI::Range(240, 8192));
+        ->check([](const std::string& text) {
+            if (windowSizeFrom(text)) return std::string();
+            return fmt::format("\"{}\" is no size: give it as WxH, such as 1280x720, each side from {} to {}", text,
+                               smallestSide, largestSide);
+        });
     commandLine.add_option("--device", launch.device, "Pose as another device")
         ->check(CLI::IsMember(engine::deviceNames()));
     commandLine.add_option("--store", launch.store, "Pose as a build for a store")
@@ -39,7 +64,7 @@ void play(const Launch& launch) {
 
     const core::Edition edition = shell::editionOf(info);
     engine::DesktopHost host(app::contentSettings(edition), info, folders, app::titleOf(edition),
-                             {launch.size.first, launch.size.second});
+                             *windowSizeFrom(launch.size));
     const auto console = core::Console::standard();
     const app::App game(host.engine(), console);
     host.run();
