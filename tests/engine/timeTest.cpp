@@ -70,6 +70,20 @@ TEST_F(Time, ACancelledOrOrphanedTransitionNeverCompletes) {
     EXPECT_THAT(log, ElementsAre());
 }
 
+TEST(FrameClock, StartsFromNothingAndCapsAStall) {
+    Clock clock;
+    FrameClock frames(clock, 33ms);
+    clock.advance(5s);
+    EXPECT_EQ(frames.tick(), 0ms);
+    clock.advance(20ms);
+    EXPECT_EQ(frames.tick(), 20ms);
+    clock.advance(400ms);
+    EXPECT_EQ(frames.tick(), 33ms);
+    frames.reset();
+    clock.advance(20ms);
+    EXPECT_EQ(frames.tick(), 0ms);
+}
+
 TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplay) {
     for (const double hertz : {30.0, 50.0, 59.94, 60.0, 75.0, 144.0, 240.0}) {
         FramePacer pacer;

@@ -37,4 +37,34 @@ TEST(Logo, ATouchOnTheLogoPageBlursTheSpinnerLogoGentlerTheFirstTimeAndNowhereEl
     EXPECT_EQ(peakBlur(), 0);
 }
 
+TEST(LevelSelect, DotsAndFlicksTurnThePagesAndTheLabelFollowsBoth) {
+    for (const Edition edition : {Edition::spinner, Edition::ring}) {
+        HeadlessGame game({.edition = edition});
+        playtest::reachLevelSelect(game);
+        const shell::RunState& run = game.shell().run;
+        /// The corner's "row : page", once it has had time to fade in or out.
+        const auto pageLabel = [&] {
+            game.host().wait(1s);
+            std::vector<std::string> shown = game.texts();
+            std::erase_if(shown, [](const std::string& text) { return text.find(" : ") == std::string::npos; });
+            return shown;
+        };
+        EXPECT_THAT(pageLabel(), testing::IsEmpty());
+
+        game.clickOn("pageDot2");
+        EXPECT_EQ(run.pageNumber, 2);
+        EXPECT_THAT(pageLabel(), testing::ElementsAre("1 : 2"));
+        EXPECT_EQ(run.worldNumber, 2);
+
+        playtest::flickStrip(game, {1, 0});
+        playtest::flickStrip(game, {1, 0});
+        EXPECT_THAT(pageLabel(), testing::ElementsAre("1 : 4"));
+        EXPECT_EQ(run.worldNumber, 4);
+
+        game.clickOn("pageDot0");
+        EXPECT_EQ(run.pageNumber, 0);
+        EXPECT_THAT(pageLabel(), testing::IsEmpty());
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "playtest/headlessGame.h"
@@ -14,14 +15,25 @@ TEST(StartUp, EveryDeviceAndStoreReachesLevelSelectThroughItsOwnFirstScene) {
         const char* device;
         const char* store;
         const char* firstScene;
+        int pages;  ///< With the rate page, where the store takes reviews and the device isn't a desk or a TV.
     };
     const Case cases[] = {
-        {"linux", "none", "customSplash"},          {"windows", "none", "customSplash"},
-        {"mac", "apple", "customSplash"},           {"simulator", "none", "levelSelect"},
-        {"iphone", "apple", "levelSelect"},         {"tvos", "apple", "brackwillSplash"},
-        {"android", "google", "brackwillSplash"},   {"android", "amazon", "brackwillSplash"},
-        {"android", "glenrook", "brackwillSplash"}, {"android", "gameStick", "brackwillSplash"},
-        {"android-tv", "ouya", "brackwillSplash"},  {"nook", "nook", "brackwillSplash"},
+        {"linux", "none", "customSplash", 5},
+        {"windows", "none", "customSplash", 5},
+        {"mac", "apple", "customSplash", 5},
+        {"simulator", "none", "levelSelect", 6},
+        {"iphone", "apple", "levelSelect", 6},
+        {"ipad", "apple", "levelSelect", 6},
+        {"tvos", "apple", "brackwillSplash", 6},
+        {"android", "google", "brackwillSplash", 6},
+        {"android", "amazon", "brackwillSplash", 6},
+        {"android", "samsung", "brackwillSplash", 6},
+        {"android", "mobiroo", "brackwillSplash", 5},
+        {"android", "glenrook", "brackwillSplash", 5},
+        {"android", "gameStick", "brackwillSplash", 5},
+        {"android-tv", "ouya", "brackwillSplash", 5},
+        {"android-tv", "google", "brackwillSplash", 5},
+        {"nook", "nook", "brackwillSplash", 6},
     };
     for (const Edition edition : {Edition::spinner, Edition::ring}) {
         for (const Case& expected : cases) {
@@ -33,6 +45,9 @@ TEST(StartUp, EveryDeviceAndStoreReachesLevelSelectThroughItsOwnFirstScene) {
             EXPECT_EQ(game.scene(), expected.firstScene);
             ASSERT_TRUE(game.waitForScene("levelSelect"));
             EXPECT_EQ(game.engine().mixer.volume(2), 0.5);
+            EXPECT_EQ(std::ssize(game.engine().display.stage->findAll(fmt::format("pageDot{}", expected.pages - 1))),
+                      1);
+            EXPECT_TRUE(game.engine().display.stage->findAll(fmt::format("pageDot{}", expected.pages)).empty());
             EXPECT_THAT(game.errors, testing::IsEmpty());
         }
     }
