@@ -33,8 +33,9 @@ constexpr Knack ringKnack{.circleRadius = 120,
 
 }  // namespace
 
-SimulatedHand::SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side)
+SimulatedHand::SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side, Grip grip)
     : host(host),
+      grip(grip),
       knack(edition == core::Edition::ring ? ringKnack : spinnerKnack),
       home(shell::contentSize * engine::Vec2{side == core::Side::left ? 0.2 : 0.8, 0.5}) {}
 
@@ -55,7 +56,7 @@ void SimulatedHand::move(const Sight& sight) {
         lift();
         ++misses;
     }
-    if (!touch) {
+    if (!isPlaying) {
         press();
         return;
     }
@@ -66,6 +67,8 @@ void SimulatedHand::move(const Sight& sight) {
 
 void SimulatedHand::lift() {
     if (const auto lifted = std::exchange(touch, std::nullopt)) host.release(*lifted);
+    isPlaying = false;
+    stickAt = {};
     pace = radius = 0;
     framesWithoutEffect = 0;
 }
@@ -73,6 +76,8 @@ void SimulatedHand::lift() {
 /// A touch that didn't stir the line has missed its ring, so each try is somewhere else.
 void SimulatedHand::press() {
     constexpr std::array<engine::Vec2, 5> places{{{0, 80}, {0, 330}, {-190, 200}, {190, 200}, {0, -150}}};
+    isPlaying = true;
+    if (grip == Grip::stick) return;
     centre = home + places.at(misses % places.size());
     touch = host.press(centre, engine::PointerSource::finger);
 }
@@ -83,6 +88,8 @@ void SimulatedHand::circle(double wantedRadius) {
     angle += pace;
     radius += std::clamp(wantedRadius - radius, -opening, opening);
     centre += (home - centre) * homing;
+    // Pushed all the way over, a stick turns on the same circle as a finger.
+    if (isPlaying) stickAt = engine::direction(angle) * (radius / knack.circleRadius);
     if (touch) host.move(*touch, centre + engine::direction(angle) * radius);
 }
 

@@ -24,13 +24,18 @@ struct Knack {
     double foresight;           ///< How many frames ahead it guesses the line's place.
 };
 
+/// What a hand plays with: a finger on the screen, or one stick of a gamepad.
+enum class Grip { finger, stick };
+
 class SimulatedHand {
 public:
-    SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side);
+    SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side, Grip grip = Grip::finger);
 
-    /// One frame. The hand is on the screen only while it has a target, as the one hand on a mouse would be.
+    /// One frame. The hand plays only while it has a target, as the one hand on a mouse would.
     void move(const Sight& sight);
     void lift();
+    /// From -1 to 1 on each axis, with y downward. A stick that is let go springs back to the middle.
+    [[nodiscard]] engine::Vec2 stick() const { return stickAt; }
 
 private:
     [[nodiscard]] double wantedPace(double lineY, double targetY) const;
@@ -38,6 +43,7 @@ private:
     void circle(double wantedRadius);
 
     engine::HeadlessHost& host;
+    const Grip grip;
     const Knack& knack;
     engine::Vec2 home;
     engine::Vec2 centre;
@@ -45,7 +51,9 @@ private:
     double angle = 0;  ///< Radians.
     double pace = 0;   ///< Radians a frame.
 
+    bool isPlaying = false;
     std::optional<int> touch;
+    engine::Vec2 stickAt;
     std::optional<double> previousLineY;
     double lineClimb = 0;  ///< Units a frame, smoothed.
     int framesWithoutEffect = 0;

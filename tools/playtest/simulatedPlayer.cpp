@@ -18,12 +18,19 @@ SimulatedPlayer::SimulatedPlayer(HeadlessGame& game)
       hands{{game.host(), game.shell().platform.edition, core::Side::left},
             {game.host(), game.shell().platform.edition, core::Side::right}} {}
 
+SimulatedPlayer::SimulatedPlayer(HeadlessGame& game, StickOutput sticks)
+    : game(game),
+      hands{{game.host(), game.shell().platform.edition, core::Side::left, Grip::stick},
+            {game.host(), game.shell().platform.edition, core::Side::right, Grip::stick}},
+      sticks(std::move(sticks)) {}
+
 void SimulatedPlayer::playFrame() {
     unheeded.push_back(look());
     if (std::ssize(unheeded) > std::lround(reactionTime / engine::frameLength)) {
         for (const core::Side side : core::sides) hands[side].move(unheeded.front()[side]);
         unheeded.pop_front();
     }
+    if (sticks) sticks({hands.left.stick(), hands.right.stick()});
     game.host().step();
 }
 
@@ -45,6 +52,7 @@ bool SimulatedPlayer::win(engine::Millis limit) {
 
 void SimulatedPlayer::letGo() {
     for (const core::Side side : core::sides) hands[side].lift();
+    if (sticks) sticks({});
     unheeded.clear();
 }
 

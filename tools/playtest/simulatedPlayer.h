@@ -1,5 +1,5 @@
 // An honest stand-in for a person. It sees only the speed lines and targets on the screen, reacts 200 ms late, and
-// does nothing but touch, in circles of at most four a second.
+// does nothing but touch or turn sticks, in circles of at most four a second.
 #pragma once
 
 #include <deque>
@@ -12,7 +12,12 @@ namespace playtest {
 /// It plays whichever level is on the screen, and must not outlive a restart of the game.
 class SimulatedPlayer {
 public:
+    /// Takes where both sticks stand, just before each frame.
+    using StickOutput = std::function<void(const core::PerSide<engine::Vec2>& sticks)>;
+
     explicit SimulatedPlayer(HeadlessGame& game);
+    /// Plays with the two sticks of a gamepad instead of two fingers.
+    SimulatedPlayer(HeadlessGame& game, StickOutput sticks);
     ~SimulatedPlayer() { letGo(); }
     SimulatedPlayer(const SimulatedPlayer&) = delete;
     SimulatedPlayer& operator=(const SimulatedPlayer&) = delete;
@@ -33,6 +38,7 @@ private:
 
     HeadlessGame& game;
     core::PerSide<SimulatedHand> hands;
+    StickOutput sticks;
     Nodes lines;
     Nodes targets;
     std::deque<core::PerSide<Sight>> unheeded;  ///< Seen, but not yet acted on.

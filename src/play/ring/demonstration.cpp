@@ -17,7 +17,12 @@ engine::Vec2 Demonstration::step(double tutorialTime) {
     spinRad = std::min(spinRad + growth, fullRadius);
 
     if (std::fmod(tutorialTime, 5) == 0) tIncrementAdjuster = std::fmod(tutorialTime, 10) == 0 ? slowing : quickening;
-    tIncrement = std::clamp(tIncrement + tIncrementAdjuster, slowest, fastest);
+    // A pace that has run past a bound is brought back and then holds, until the clock next turns it.
+    if (tIncrement < slowest || tIncrement > fastest) {
+        tIncrement = std::clamp(tIncrement, slowest, fastest);
+        tIncrementAdjuster = 0;
+    }
+    tIncrement += tIncrementAdjuster;
     t += tIncrement;
     return target;
 }

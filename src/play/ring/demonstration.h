@@ -22,7 +22,7 @@ private:
     Circling circling;
     double t = 0;  ///< Radians from the top.
     double spinRad = 0;
-    double tIncrement = 0;  ///< The pace, in radians a frame.
+    double tIncrement = 0.07;  ///< The pace, in radians a frame. It is brought up to the slowest before its first use.
     double tIncrementAdjuster = 0;
 };
 

@@ -9,7 +9,10 @@ void Fragments::shatterRing(const Ring& ring) {
     constexpr double impulsePerDegree = 5;
     constexpr double leastThrow = 5;  // degrees a frame, for a ring that hardly turned
 
+    constexpr int fewestFragments = 3;
+
     const levels::LevelSet& set = context.level().set;
+    if (set.ringShatter < fewestFragments) return;
     const sheets::ImageSheet sheet = context.shell.loadSheet("ImagesRing" + set.particleImage);
     const engine::Image& picture = ring.picture();
     const double turn = std::abs(ring.rotationDelta()) < 1 ? leastThrow : ring.rotationDelta();
@@ -29,6 +32,8 @@ void Fragments::shatterRing(const Ring& ring) {
         engine::Body body(world, {.position = look.at,
                                   .rotation = look.rotation,
                                   .shapes = {engine::CircleShape{radius}},
+                                  .friction = 0.6,
+                                  .bounce = 0.2,
                                   .filter = {.category = 0, .mask = 0},
                                   .gravityScale = 0});
         body.applyLinearImpulse(engine::direction(engine::toRadians(look.rotation)) * turn * impulsePerDegree);
