@@ -9,7 +9,7 @@ constexpr const char* withButtons = R"("time": 2, "yesText": "Yes", "noText": "N
 
 /// One shipped picture with the given keys, over a scene that counts the pointer events that reach it.
 struct AdvertRig : Rig {
-    explicit AdvertRig(const char* keys) : Rig(Edition::spinner) {
+    explicit AdvertRig(const char* keys, engine::SystemInfo device = {}) : Rig(Edition::spinner, std::move(device)) {
         core::writeWholeFile(host.folders.documents / houseAdListName,
                              fmt::format(R"([{{"image": "tumbaloo.png", "chance": 1, "app": "T", {}}}])", keys));
         restart();
@@ -70,6 +70,15 @@ TEST(HouseAdvert, WithoutButtonsItClosesItselfAndRewardsOnlyWhenAskedTo) {
         rig.host.wait(350ms);
     }
     EXPECT_EQ(rig.eventsBeneath, 0);
+}
+
+TEST(HouseAdvert, OnATelevisionWhichHasNoPointerItClosesItselfInsteadOfOfferingButtons) {
+    AdvertRig rig(withButtons, engine::describeDevice("android-tv"));
+    ASSERT_TRUE(rig.manager().show(true));
+    rig.host.wait(2500ms);
+    EXPECT_EQ(rig.rewards, 1);
+    EXPECT_TRUE(rig.stage().findAll("houseAdYes").empty());
+    EXPECT_TRUE(rig.host.requests.urls.empty());
 }
 
 TEST(HouseAdvert, ThePictureIsScaledToTheScreensWidthButNeverExceedsItsHeight) {

@@ -76,6 +76,7 @@ void HouseAdvert::close(bool saidYes) {
 }
 
 /// The buttons are the only way out, so whatever the record says they are on the screen and large enough to hit.
+/// A television has nothing to press them with, so there the advert has none, and closes when its time is up.
 void HouseAdvert::addButtons(const HouseAdRecord& record, const Bounds& picture) {
     constexpr Vec2 smallest = engine::square(32);
     const Vec2 size = clamp(picture.size() * record.buttonSize, smallest, screen);
@@ -84,6 +85,7 @@ void HouseAdvert::addButtons(const HouseAdRecord& record, const Bounds& picture)
 
     buttons = advert->addGroup();
     buttons->alpha = 0;
+    if (shell.platform.isTvOrDesktop() && !shell.platform.isWindows32) return;
     for (const HouseAdButton* button : {&record.yes, &record.no}) {
         if (!button->caption) continue;
         const Vec2 at = clamp(picture.min + picture.size() * button->place, -reach, reach);
