@@ -157,6 +157,7 @@ void Tour::playLevels() {
         game.host().wait(500ms);
         player.win();
     }
+    waitAndShoot(game, 300ms, "finish");  // the instrument flies off, or shatters
     if (!game.waitForScene(shell::sceneNames::levelSelect)) throw std::runtime_error("no result after a win");
     waitAndShoot(game, 800ms, "result");
     waitAndShoot(game, 1500ms, "result-later");
