@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 #include <random>
@@ -38,7 +39,6 @@ struct Standing {
             energy += progress.levelEnergy[level];
         }
     }
-    [[nodiscard]] bool isFresh() const { return unlocked <= 1 && stars == 0 && energy == 0 && fullBars == 0; }
     [[nodiscard]] bool hasLostAnythingSince(const Standing& before) const {
         return unlocked < before.unlocked || stars < before.stars || energy < before.energy ||
                fullBars < before.fullBars;
@@ -218,7 +218,7 @@ void Monkey::key() {
     static const std::vector<std::string> names{"back",    "center",  "left",         "right",       "up",
                                                 "down",    "buttonA", "buttonB",      "buttonStart", "menu",
                                                 "buttonX", "buttonY", "buttonSelect", "escape"};
-    // Quitting ends the run, so it is rarer than the rest.
+    // The last, Escape, quits and has the game started again, so it comes more rarely than the rest.
     const std::string& name = names[between(0, static_cast<int>(names.size()) - (chance(0.05) ? 1 : 2))];
     game.host().pressKey(name);
     wait(Millis{between(0, 1000)});
@@ -330,8 +330,11 @@ void Monkey::leaveToLevelSelect() {
 }
 
 void Monkey::checkStanding() {
+    // The settings' reset box is the only thing that may take progress away, and it says so when it does.
+    const bool hasReset = std::ranges::find(game.printed, "Reset saved data") != game.printed.end();
+    game.printed.clear();
     const Standing now(game.shell().data.progress);
-    if (now.hasLostAnythingSince(standing) && !now.isFresh()) throw Broken("progress shrank without a reset");
+    if (now.hasLostAnythingSince(standing) && !hasReset) throw Broken("progress shrank without a reset");
     standing = now;
 }
 
