@@ -172,7 +172,7 @@ void Renderer::bindTexture(int unit, Texture& texture, bool isShrunk) {
 void Renderer::returnFreedMemory() {
 #if defined(__GLIBC__)
     // The decoded pictures that were just uploaded were made on other threads, whose freed memory the C library
-    // would otherwise keep: a third of the game's size on a software renderer.
+    // would otherwise keep.
     malloc_trim(0);
 #endif
 }
