@@ -85,6 +85,49 @@ TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     EXPECT_THAT(pixelAt(25, 5), LooksLike(black));
 }
 
+TEST_F(Drawing, AFrameRoundAClearMiddleDrawsAsItWouldWhole) {
+    // Each side of the frame its own colour, so that a band taken from the wrong part of the picture shows.
+    const auto frame = paint("frame.png", 80, [](int x, int y) {
+        if (x < 16) return red;
+        if (x >= 64) return blue;
+        if (y < 16) return Colour{0, 1, 0};
+        return y >= 64 ? white : grey(0, 0);
+    });
+    const auto image = stage.addImage(frame, {.at = {100, 50}, .size = Vec2{160, 80}});
+    host.draw();
+    EXPECT_TRUE(image->picture.texture->clearPart().has_value());
+
+    const Bitmap screen = host.capture();
+    for (const auto& [x, y, colour] : std::vector<std::tuple<int, int, Colour>>{{30, 50, red},
+                                                                                {50, 50, red},
+                                                                                {170, 50, blue},
+                                                                                {100, 15, {0, 1, 0}},
+                                                                                {100, 85, white},
+                                                                                {100, 50, black},
+                                                                                {56, 50, black},
+                                                                                {144, 30, black}}) {
+        EXPECT_THAT(screen.at(x, y), LooksLike(colour)) << x << ", " << y;
+    }
+}
+
+TEST(ClearMiddle, OnlyAWideRectangleOfClearPixelsCounts) {
+    const auto bitmap = [](int side, int border, std::optional<std::pair<int, int>> dot = {}) {
+        Bitmap result = Bitmap::blank({side, side});
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const bool isEdge = std::min({x, y, side - 1 - x, side - 1 - y}) < border;
+                if (isEdge || dot == std::pair{x, y}) result.pixels[4 * (y * side + x) + 3] = 255;
+            }
+        }
+        return result;
+    };
+    EXPECT_EQ(clearMiddle(bitmap(80, 16)), (Bounds{{0.3, 0.3}, {0.7, 0.7}}));
+    EXPECT_EQ(clearMiddle(bitmap(80, 30)), std::nullopt);
+    EXPECT_EQ(clearMiddle(bitmap(80, 16, std::pair{30, 30})), std::nullopt);
+    EXPECT_EQ(clearMiddle(bitmap(80, 16, std::pair{40, 40})), std::nullopt);
+    EXPECT_EQ(clearMiddle(Bitmap{{80, 80}}), std::nullopt);
+}
+
 TEST_F(Drawing, TheLightFallsOnTheSlopeThatFacesIt) {
     const auto ridge = paint("n.png", 8, [](int, int y) { return Colour{0.5, y < 4 ? 0.85 : 0.15, 0.85}; });
     const auto image = stage.addImage(plain("grey.png", grey(0.5)), {.at = {50, 50}, .size = square(80)});

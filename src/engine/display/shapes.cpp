@@ -51,7 +51,22 @@ void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity)
         material.second = normalMap->texture.get();
         material.parameters = lightParameters(light);
     }
-    renderer.quad(material, toTarget, box, picture.uv, {fill, opacity});
+    const Ink ink{fill, opacity};
+    const auto& clear = picture.texture->clearPart();
+    if (!clear || picture.uv != Bounds{{0, 0}, {1, 1}}) {
+        renderer.quad(material, toTarget, box, picture.uv, ink);
+        return;
+    }
+    // Only the frame round a clear middle, such as a vignette's, is worth the time that filling pixels takes.
+    const auto at = [&](Vec2 uv) { return box.min + uv * box.size(); };
+    const auto band = [&](Vec2 from, Vec2 to) {
+        renderer.quad(material, toTarget, {at(from), at(to)}, {from, to}, ink);
+    };
+    const auto [inner, outer] = *clear;
+    band({0, 0}, {1, inner.y});
+    band({0, outer.y}, {1, 1});
+    band({0, inner.y}, {inner.x, outer.y});
+    band({outer.x, inner.y}, {1, outer.y});
 }
 
 void Image::releaseContents() {

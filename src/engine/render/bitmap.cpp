@@ -83,6 +83,33 @@ std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
     return levels;
 }
 
+std::optional<Bounds> clearMiddle(const Bitmap& bitmap) {
+    // Wide enough for the mipmaps that a picture shown at up to eight times smaller is read through.
+    constexpr int margin = 8;
+    const auto [width, height] = bitmap.size;
+    if (bitmap.pixels.size() != 4u * width * height) return std::nullopt;
+    const auto isClear = [&](int x, int y) { return bitmap.pixels[4 * (y * width + x) + 3] == 0; };
+
+    // The run of clear pixels through the middle, each way, bounds the only rectangle worth checking.
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (width == 0 || height == 0 || !isClear(middleX, middleY)) return std::nullopt;
+    int left = middleX, right = middleX + 1, top = middleY, bottom = middleY + 1;
+    while (left > 0 && isClear(left - 1, middleY)) --left;
+    while (right < width && isClear(right, middleY)) ++right;
+    while (top > 0 && isClear(middleX, top - 1)) --top;
+    while (bottom < height && isClear(middleX, bottom)) ++bottom;
+    left += margin, right -= margin, top += margin, bottom -= margin;
+    if (4 * (right - left) < width || 4 * (bottom - top) < height) return std::nullopt;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!isClear(x, y)) return std::nullopt;
+        }
+    }
+    const auto fraction = [](int pixels, int of) { return static_cast<double>(pixels) / of; };
+    return Bounds{{fraction(left, width), fraction(top, height)}, {fraction(right, width), fraction(bottom, height)}};
+}
+
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const Surface surface = viewOf(bitmap);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;

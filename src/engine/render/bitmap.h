@@ -41,6 +41,10 @@ std::optional<Bitmap> decodePicture(const std::filesystem::path& file);
 /// Converts and frees the surface. No value for a null one.
 std::optional<Bitmap> takeSurface(SDL_Surface* surface);
 
+/// A rectangle about the middle in which every pixel is clear, as fractions of the size and kept a few pixels from
+/// anything that shows, so that even blurred mipmaps show nothing inside it. None when it would be small.
+std::optional<Bounds> clearMiddle(const Bitmap& bitmap);
+
 /// The bitmap, then copies of half the size, and half that, down to one pixel.
 std::vector<Bitmap> withMipmaps(Bitmap bitmap);
 

@@ -180,6 +180,7 @@ void Renderer::returnFreedMemory() {
 void Renderer::upload(Texture& texture) {
     hasUploaded = true;
     const auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
+    texture.clear = clearMiddle(levels.front());
     const auto levelCount = static_cast<GLsizei>(levels.size());
     glGenTextures(1, &texture.name);
     texture.retiredNames = retiredNames;

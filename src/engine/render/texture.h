@@ -24,11 +24,15 @@ public:
 
     const PixelSize size;
 
+    /// Known once the texture is on the graphics card: see `clearMiddle`.
+    [[nodiscard]] const std::optional<Bounds>& clearPart() const { return clear; }
+
 private:
     friend class Renderer;
 
     Pixels pixels;
-    unsigned name = 0;                                    ///< OpenGL's, from the first time that it is drawn.
+    unsigned name = 0;  ///< OpenGL's, from the first time that it is drawn.
+    std::optional<Bounds> clear;
     std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
 };
 
