@@ -75,6 +75,22 @@ TEST(StartUp, DamagedFilesAreReportedAndTheGameGoesOn) {
     EXPECT_THAT(game.errors, testing::Contains(testing::HasSubstr("savedDatav2.json")));
 }
 
+TEST(StartUp, TheControlsSplashKeepsItsGlowOnTheWholeWindowAndItsPictureInTheMiddle) {
+    HeadlessGame game;
+    ASSERT_EQ(game.scene(), "customSplash");
+    for (const engine::PixelSize window : {engine::PixelSize{1680, 720}, {800, 800}}) {
+        game.engine().resize(window);
+        game.host().wait(100ms);
+        const auto glow = game.visible<engine::Image>(game.shell().platform.vigImage);
+        const auto controls = game.visible<engine::Image>("images/control2_osx.png");
+        ASSERT_EQ(glow.size(), 1U);
+        ASSERT_EQ(controls.size(), 1U);
+        EXPECT_EQ(glow[0]->size, game.shell().geometry.screenSize());
+        EXPECT_EQ(controls[0]->position, shell::contentCentre);
+        EXPECT_EQ(controls[0]->size, (engine::Vec2{960, 488.5}));
+    }
+}
+
 TEST(StartUp, SkippingTheControlsLeavesThemOnceAndForAll) {
     HeadlessGame game;
     game.host().pressKey("a");
