@@ -215,6 +215,32 @@ TEST(RingPlay, APauseLetsGoOfThePinsAndHoldsTheRingsStill) {
     EXPECT_NE(ring.rotation, rotation);
 }
 
+TEST(RingResult, TheTimeBarRunsOutFromTheFirstTouchAndKeepsAQuarterOfItsEnergy) {
+    RingLevel game(twoHandedLevel);
+    const shell::TimeBar& bar = game.shell().timeBar;
+    const levels::ScoreTimes times = game.shell().data.progression.scoreTimes[twoHandedLevel];
+    game.host().wait(2s);
+    EXPECT_EQ(bar.timeBarOverlay->scale.x, 1) << "nothing counts before the first touch";
+
+    // A pin held still plays nothing, so the level can't end while the time runs.
+    game.host().press(game.ring(Side::right).position, engine::PointerSource::finger);
+    game.host().wait(500ms + std::chrono::seconds(times.first) / 2);
+    EXPECT_NEAR(bar.timeBarOverlay->scale.x, 0.5, 0.02);
+    EXPECT_EQ(bar.timeBar->scale.x, 1);
+    EXPECT_EQ(bar.timeBarBG->fill, game.shell().run.levelColors.pr.withAlpha(204 * core::colour255));
+
+    ASSERT_TRUE(game.host().waitUntil([&] { return game.playState().timePlayed > times.first; }, 60s));
+    game.host().step();
+    EXPECT_EQ(bar.timeBarOverlay->shownAlpha(), 0);
+    EXPECT_EQ(bar.timeBarBG->fill, engine::black.withAlpha(64 * core::colour255));
+    game.host().wait(std::chrono::seconds(times.second) / 2);
+    EXPECT_NEAR(bar.timeBar->scale.x, 0.5, 0.02);
+
+    game.host().wait(std::chrono::seconds(times.second));
+    EXPECT_EQ(bar.timeBar->scale.x, 0.25);
+    EXPECT_EQ(game.playState().timePlayed, times.second);
+}
+
 /// The first level, won within its first time by a player with a finger.
 struct WonFirstLevel : RingLevel {
     WonFirstLevel() : RingLevel(1) { EXPECT_TRUE(playtest::SimulatedPlayer(*this).win()); }
