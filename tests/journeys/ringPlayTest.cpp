@@ -241,6 +241,36 @@ TEST(RingResult, TheTimeBarRunsOutFromTheFirstTouchAndKeepsAQuarterOfItsEnergy) 
     EXPECT_EQ(game.playState().timePlayed, times.second);
 }
 
+TEST(RingPlay, ARetryOrAQuitFromThePauseShattersTheRingsOfTheAbandonedPlay) {
+    RingLevel game(twoHandedLevel);
+    const int pieces = game.shell().data.catalogue.levelDefv2[twoHandedLevel].set.ringShatter;
+    const auto fragmentCount = [&game] { return std::ssize(game.engine().display.stage->findAll("fragment")); };
+    const auto pause = [&game] {
+        game.clickOn("pauseButton");
+        game.host().wait(300ms);
+    };
+
+    // The pieces of a retried play fly off without fading, while the new rings fade in.
+    pause();
+    game.clickOn("retry");
+    game.host().step();
+    const auto fragments = game.engine().display.stage->findAll("fragment");
+    ASSERT_EQ(std::ssize(fragments), 2 * pieces);
+    game.host().wait(200ms);
+    EXPECT_EQ(fragments.front()->alpha, 1);
+    EXPECT_EQ(game.engine().display.stage->findAll("ring").size(), 2);
+    EXPECT_FALSE(game.playState().didRestart);
+
+    // A quit breaks them under the white cover, once it has faded in.
+    game.host().wait(1500ms);
+    pause();
+    const auto before = fragmentCount();
+    game.clickOn("ls");
+    ASSERT_TRUE(game.host().waitUntil([&] { return fragmentCount() == before + 2 * pieces; }));
+    EXPECT_EQ(game.engine().display.stage->findAll("fadeWhiteFG").at(0)->shownAlpha(), 1);
+    EXPECT_TRUE(game.waitForScene("levelSelect"));
+}
+
 /// The first level, won within its first time by a player with a finger.
 struct WonFirstLevel : RingLevel {
     WonFirstLevel() : RingLevel(1) { EXPECT_TRUE(playtest::SimulatedPlayer(*this).win()); }
