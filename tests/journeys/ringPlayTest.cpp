@@ -271,6 +271,32 @@ TEST(RingPlay, ARetryOrAQuitFromThePauseShattersTheRingsOfTheAbandonedPlay) {
     EXPECT_TRUE(game.waitForScene("levelSelect"));
 }
 
+TEST(RingPlay, WhilePausedOnlyTheLeftStickMovesThePointingHandAndOnlyOnceItShows) {
+    RingLevel game(twoHandedLevel);
+    Gamepad gamepad(game.engine());
+    const int touch = game.host().press(game.ring(Side::left).position, engine::PointerSource::finger);
+    game.host().move(touch, game.ring(Side::left).position + Vec2{40, 0});
+    game.host().wait(200ms);
+    game.clickOn("pauseButton");
+    game.host().wait(300ms);
+    ASSERT_TRUE(game.shows("retry"));
+    EXPECT_FALSE(game.shows("pauseHand")) << "made, but a mouse player doesn't see it";
+
+    const auto handX = [&game] { return game.engine().display.stage->findAll("pauseHand").at(0)->position.x; };
+    const auto push = [&](const core::PerSide<Vec2>& sticks) {
+        gamepad.push(sticks);
+        game.host().step();
+    };
+    push({.left = {0.5, 0}});
+    ASSERT_TRUE(game.shows("pauseHand"));
+    EXPECT_GT(handX(), shell::contentCentre.x);
+    push({.left = {-0.2, 0}});
+    push({.right = {-1, 0}});
+    EXPECT_GT(handX(), shell::contentCentre.x);
+    push({.left = {-0.3, 0}});
+    EXPECT_LT(handX(), shell::contentCentre.x);
+}
+
 /// The first level, won within its first time by a player with a finger.
 struct WonFirstLevel : RingLevel {
     WonFirstLevel() : RingLevel(1) { EXPECT_TRUE(playtest::SimulatedPlayer(*this).win()); }
