@@ -215,6 +215,88 @@ TEST(RingPlay, APauseLetsGoOfThePinsAndHoldsTheRingsStill) {
     EXPECT_NE(ring.rotation, rotation);
 }
 
+TEST(RingResult, TheTimeBarRunsOutFromTheFirstTouchAndKeepsAQuarterOfItsEnergy) {
+    RingLevel game(twoHandedLevel);
+    const shell::TimeBar& bar = game.shell().timeBar;
+    const levels::ScoreTimes times = game.shell().data.progression.scoreTimes[twoHandedLevel];
+    game.host().wait(2s);
+    EXPECT_EQ(bar.timeBarOverlay->scale.x, 1) << "nothing counts before the first touch";
+
+    // A pin held still plays nothing, so the level can't end while the time runs.
+    game.host().press(game.ring(Side::right).position, engine::PointerSource::finger);
+    game.host().wait(500ms + std::chrono::seconds(times.first) / 2);
+    EXPECT_NEAR(bar.timeBarOverlay->scale.x, 0.5, 0.02);
+    EXPECT_EQ(bar.timeBar->scale.x, 1);
+    EXPECT_EQ(bar.timeBarBG->fill, game.shell().run.levelColors.pr.withAlpha(204 * core::colour255));
+
+    ASSERT_TRUE(game.host().waitUntil([&] { return game.playState().timePlayed > times.first; }, 60s));
+    game.host().step();
+    EXPECT_EQ(bar.timeBarOverlay->shownAlpha(), 0);
+    EXPECT_EQ(bar.timeBarBG->fill, engine::black.withAlpha(64 * core::colour255));
+    game.host().wait(std::chrono::seconds(times.second) / 2);
+    EXPECT_NEAR(bar.timeBar->scale.x, 0.5, 0.02);
+
+    game.host().wait(std::chrono::seconds(times.second));
+    EXPECT_EQ(bar.timeBar->scale.x, 0.25);
+    EXPECT_EQ(game.playState().timePlayed, times.second);
+}
+
+TEST(RingPlay, ARetryOrAQuitFromThePauseShattersTheRingsOfTheAbandonedPlay) {
+    RingLevel game(twoHandedLevel);
+    const int pieces = game.shell().data.catalogue.levelDefv2[twoHandedLevel].set.ringShatter;
+    const auto fragmentCount = [&game] { return std::ssize(game.engine().display.stage->findAll("fragment")); };
+    const auto pause = [&game] {
+        game.clickOn("pauseButton");
+        game.host().wait(300ms);
+    };
+
+    // The pieces of a retried play fly off without fading, while the new rings fade in.
+    pause();
+    game.clickOn("retry");
+    game.host().step();
+    const auto fragments = game.engine().display.stage->findAll("fragment");
+    ASSERT_EQ(std::ssize(fragments), 2 * pieces);
+    game.host().wait(200ms);
+    EXPECT_EQ(fragments.front()->alpha, 1);
+    EXPECT_EQ(game.engine().display.stage->findAll("ring").size(), 2);
+    EXPECT_FALSE(game.playState().didRestart);
+
+    // A quit breaks them under the white cover, once it has faded in.
+    game.host().wait(1500ms);
+    pause();
+    const auto before = fragmentCount();
+    game.clickOn("ls");
+    ASSERT_TRUE(game.host().waitUntil([&] { return fragmentCount() == before + 2 * pieces; }));
+    EXPECT_EQ(game.engine().display.stage->findAll("fadeWhiteFG").at(0)->shownAlpha(), 1);
+    EXPECT_TRUE(game.waitForScene("levelSelect"));
+}
+
+TEST(RingPlay, WhilePausedOnlyTheLeftStickMovesThePointingHandAndOnlyOnceItShows) {
+    RingLevel game(twoHandedLevel);
+    Gamepad gamepad(game.engine());
+    const int touch = game.host().press(game.ring(Side::left).position, engine::PointerSource::finger);
+    game.host().move(touch, game.ring(Side::left).position + Vec2{40, 0});
+    game.host().wait(200ms);
+    game.clickOn("pauseButton");
+    game.host().wait(300ms);
+    ASSERT_TRUE(game.shows("retry"));
+    EXPECT_FALSE(game.shows("pauseHand")) << "made, but a mouse player doesn't see it";
+
+    const auto handX = [&game] { return game.engine().display.stage->findAll("pauseHand").at(0)->position.x; };
+    const auto push = [&](const core::PerSide<Vec2>& sticks) {
+        gamepad.push(sticks);
+        game.host().step();
+    };
+    push({.left = {0.5, 0}});
+    ASSERT_TRUE(game.shows("pauseHand"));
+    EXPECT_GT(handX(), shell::contentCentre.x);
+    push({.left = {-0.2, 0}});
+    push({.right = {-1, 0}});
+    EXPECT_GT(handX(), shell::contentCentre.x);
+    push({.left = {-0.3, 0}});
+    EXPECT_LT(handX(), shell::contentCentre.x);
+}
+
 /// The first level, won within its first time by a player with a finger.
 struct WonFirstLevel : RingLevel {
     WonFirstLevel() : RingLevel(1) { EXPECT_TRUE(playtest::SimulatedPlayer(*this).win()); }

@@ -16,7 +16,9 @@ engine::Vec2 Demonstration::step(double tutorialTime) {
     const engine::Vec2 target = centre + engine::Vec2{(isClockwise ? 1 : -1) * std::sin(t), -std::cos(t)} * spinRad;
     spinRad = std::min(spinRad + growth, fullRadius);
 
-    if (std::fmod(tutorialTime, 5) == 0) tIncrementAdjuster = std::fmod(tutorialTime, 10) == 0 ? slowing : quickening;
+    // Before the clock's first tick the pace holds.
+    if (tutorialTime > 0 && std::fmod(tutorialTime, 5) == 0)
+        tIncrementAdjuster = std::fmod(tutorialTime, 10) == 0 ? slowing : quickening;
     // A pace that has run past a bound is brought back and then holds, until the clock next turns it.
     if (tIncrement < slowest || tIncrement > fastest) {
         tIncrement = std::clamp(tIncrement, slowest, fastest);

@@ -23,7 +23,10 @@ void EnergyScoring::stepTimeBar(engine::Millis dt) {
     const levels::ScoreTimes times = context.scoreTimes();
     double& timePlayed = context.playState.timePlayed;
     if (timePlayed <= times.first) {
-        drain(*bar.timeBarOverlay, dt, times.first);
+        constexpr double emptied = 0.01;
+        engine::Node& overlay = *bar.timeBarOverlay;
+        drain(overlay, dt, times.first);
+        if (overlay.scale.x < emptied) overlay.alpha = 0;
     } else {
         bar.timeBarOverlay->alpha = 0;
         bar.timeBarBG->fill = engine::black.withAlpha(64 * core::colour255);

@@ -37,10 +37,11 @@ TEST(Demonstration, TheTeacherCirclesOnAGrowingCircleAtAPaceThatTheClockTurns) {
     constexpr Vec2 centre{819.2, 387.6};
     for (const bool isClockwise : {true, false}) {
         Demonstration demonstration({.centre = centre, .isClockwise = isClockwise, .quickening = 0.001});
-        EXPECT_EQ(demonstration.step(2), centre);
+        EXPECT_EQ(demonstration.step(0), centre);
         std::vector<Vec2> targets;
-        for (int frame = 1; frame <= 30; ++frame) targets.push_back(demonstration.step(2));
-        // From straight above, the circle grows by 5 a frame to 130, while the pace is the slowest.
+        for (int frame = 1; frame <= 30; ++frame) targets.push_back(demonstration.step(0));
+        // From straight above, the circle grows by 5 a frame to 130, while the pace holds at the slowest until the
+        // clock's first tick.
         EXPECT_NEAR(targets[0].x, centre.x + (isClockwise ? 5 : -5) * std::sin(0.09), 1e-9);
         EXPECT_NEAR(length(targets[24] - centre), 125, 1e-9);
         EXPECT_NEAR(length(targets[29] - centre), 130, 1e-9);
