@@ -4,6 +4,7 @@
 
 namespace {
 
+using core::Edition;
 using engine::SystemEvent;
 using playtest::HeadlessGame;
 
@@ -107,6 +108,18 @@ TEST(Background, SilencesThePhoneAndHintsAtHeadphonesUnlessBackFromAnAdvert) {
     AtLevelSelect desktop;
     desktop.leaveAndComeBack();
     EXPECT_FALSE(desktop.shows("headphones"));
+}
+
+TEST(Background, TheHintGreetsALaunchStraightIntoLevelSelectButNotOneThroughTheMakersSplash) {
+    for (const Edition edition : {Edition::spinner, Edition::ring}) {
+        HeadlessGame iphone({.edition = edition, .device = engine::describeDevice("iphone")});
+        EXPECT_EQ(iphone.scene(), "levelSelect");
+        EXPECT_TRUE(iphone.shows("headphones"));
+
+        HeadlessGame android({.edition = edition, .device = engine::describeDevice("android")});
+        EXPECT_EQ(android.scene(), "brackwillSplash");
+        EXPECT_FALSE(android.shows("headphones"));
+    }
 }
 
 TEST(Pointers, AFingerCannotFightAHeldMouseButton) {
