@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "playtest/headlessGame.h"
+#include "playtest/levelSelectSteps.h"
 
 namespace {
 
@@ -119,6 +120,26 @@ TEST(Background, TheHintGreetsALaunchStraightIntoLevelSelectButNotOneThroughTheM
         HeadlessGame android({.edition = edition, .device = engine::describeDevice("android")});
         EXPECT_EQ(android.scene(), "brackwillSplash");
         EXPECT_FALSE(android.shows("headphones"));
+    }
+}
+
+TEST(Background, PausesLevelSelectUntilTheReturnAndARunningLevelForGood) {
+    for (const Edition edition : {Edition::spinner, Edition::ring}) {
+        HeadlessGame game({.edition = edition, .device = engine::describeDevice("android")});
+        ASSERT_TRUE(game.waitForScene("levelSelect"));
+        game.engine().send(SystemEvent::suspend);
+        EXPECT_TRUE(game.shell().run.isPaused);
+        game.engine().send(SystemEvent::resume);
+        EXPECT_FALSE(game.shell().run.isPaused);
+
+        playtest::launchLevel(game, 1);
+        for (int round = 1; round <= 2; ++round) {
+            game.engine().send(SystemEvent::suspend);
+            game.engine().send(SystemEvent::resume);
+            game.host().wait(1s);
+            EXPECT_TRUE(game.shell().run.isPaused);
+            EXPECT_EQ(game.visible("retry").size(), 1U);
+        }
     }
 }
 
