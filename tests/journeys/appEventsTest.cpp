@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "playtest/headlessGame.h"
+#include "playtest/levelSelectSteps.h"
 
 namespace {
 
+using core::Edition;
 using engine::SystemEvent;
 using playtest::HeadlessGame;
 
@@ -107,6 +109,38 @@ TEST(Background, SilencesThePhoneAndHintsAtHeadphonesUnlessBackFromAnAdvert) {
     AtLevelSelect desktop;
     desktop.leaveAndComeBack();
     EXPECT_FALSE(desktop.shows("headphones"));
+}
+
+TEST(Background, TheHintGreetsALaunchStraightIntoLevelSelectButNotOneThroughTheMakersSplash) {
+    for (const Edition edition : {Edition::spinner, Edition::ring}) {
+        HeadlessGame iphone({.edition = edition, .device = engine::describeDevice("iphone")});
+        EXPECT_EQ(iphone.scene(), "levelSelect");
+        EXPECT_TRUE(iphone.shows("headphones"));
+
+        HeadlessGame android({.edition = edition, .device = engine::describeDevice("android")});
+        EXPECT_EQ(android.scene(), "brackwillSplash");
+        EXPECT_FALSE(android.shows("headphones"));
+    }
+}
+
+TEST(Background, PausesLevelSelectUntilTheReturnAndARunningLevelForGood) {
+    for (const Edition edition : {Edition::spinner, Edition::ring}) {
+        HeadlessGame game({.edition = edition, .device = engine::describeDevice("android")});
+        ASSERT_TRUE(game.waitForScene("levelSelect"));
+        game.engine().send(SystemEvent::suspend);
+        EXPECT_TRUE(game.shell().run.isPaused);
+        game.engine().send(SystemEvent::resume);
+        EXPECT_FALSE(game.shell().run.isPaused);
+
+        playtest::launchLevel(game, 1);
+        for (int round = 1; round <= 2; ++round) {
+            game.engine().send(SystemEvent::suspend);
+            game.engine().send(SystemEvent::resume);
+            game.host().wait(1s);
+            EXPECT_TRUE(game.shell().run.isPaused);
+            EXPECT_EQ(game.visible("retry").size(), 1U);
+        }
+    }
 }
 
 TEST(Pointers, AFingerCannotFightAHeldMouseButton) {

@@ -53,6 +53,24 @@ TEST(StartUp, EveryDeviceAndStoreReachesLevelSelectThroughItsOwnFirstScene) {
     }
 }
 
+TEST(StartUp, TheSimulatorRunsTheSpinnerEditionAsADebugBuildQuietlyAndWithoutMusic) {
+    HeadlessGame game({.edition = Edition::ring, .device = engine::describeDevice("simulator")});
+    const shell::Platform& platform = game.shell().platform;
+    EXPECT_EQ(platform.gameName(), "gameWhirrel");
+    EXPECT_EQ(platform.storeName, "apple");
+    EXPECT_TRUE(platform.isDebug);
+    EXPECT_EQ(game.scene(), "levelSelect");
+
+    game.host().wait(7s);
+    EXPECT_EQ(game.engine().mixer.masterVolume(), 0.1);
+    EXPECT_FALSE(game.engine().mixer.isPlaying(1));
+
+    HeadlessGame phone({.edition = Edition::ring, .device = engine::describeDevice("iphone")});
+    phone.host().wait(7s);
+    EXPECT_EQ(phone.engine().mixer.masterVolume(), 1);
+    EXPECT_TRUE(phone.engine().mixer.isPlaying(1));
+}
+
 TEST(StartUp, AFirstRunWritesBothFilesAndBringsInTheMusicWithLevelSelect) {
     HeadlessGame game;
     const engine::Mixer& mixer = game.engine().mixer;
