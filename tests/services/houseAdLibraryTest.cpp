@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "services/servicesRig.h"
 #include "support/loopbackServer.h"
 
@@ -27,19 +29,29 @@ protected:
 
     HouseAdLibrary& library() { return rig.services->adverts.houseAdManager.library; }
 
-    /// Starts another run, and steps it until it has nothing more to fetch, timing each frame on the wall clock.
+    /// Starts another run, and steps it until it has nothing more to fetch, timing each frame.
     void download(const Reply& slowest = {}) {
-        rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 2.5 * stall : 30s;
+        rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 5 * stall : 30s;
         rig.restart();
         longestFrame = {};
         timed([this] { rig.services->adverts.start(); });
         while (library().isDownloading()) timed([this] { rig.host.step(); });
     }
 
+    /// A frame that waits for a silent server lasts as long as the network's time limit, and one that does the
+    /// decoding's work takes that time on this thread. A busy machine only stretches the wall clock, and not so far.
     void timed(const std::function<void()>& frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const auto workStart = threadTime();
         frame();
-        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+        longestFrame = std::max(longestFrame, threadTime() - workStart);
+        EXPECT_LT(std::chrono::steady_clock::now() - wallStart, 3 * stall);
+    }
+
+    static std::chrono::nanoseconds threadTime() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     }
 
     Lines images() {
@@ -60,7 +72,7 @@ protected:
     static constexpr auto stall = 100ms;
 
     const std::string picture = pngOf({64, 36});
-    std::chrono::steady_clock::duration longestFrame{};
+    std::chrono::nanoseconds longestFrame{};  ///< Of this thread's time.
     support::LoopbackServer server;
     Rig rig{Edition::ring, {}, [this](ServiceSettings& settings) { settings.s3Path = server.url(); }};
 };
