@@ -43,8 +43,12 @@ void GridColumn::showLabel(int row, bool isShown) {
 void GridColumn::addLabel(const PlayContext& context, const Column& column, int row) {
     const levels::MusicalKey& key = context.level().set.key;
     const std::string name(context.playsScale(column.side) ? key.notes[row] : key.Arpeggio[row]);
-    rowLabels.append(context.playGroups.letterGroup->addText(
-        name, {.size = 30}, {.at = column.drawnCentre(row), .fill = context.markerColour(column.side)}));
+    const auto& label = rowLabels.append(context.playGroups.letterGroup->addText(
+        name, {.size = 30}, {.anchor = engine::anchors::topLeft, .fill = context.markerColour(column.side)}));
+    // In this wide font a letter set in by its own width, or a longer name by a quarter of its width, sits mid-column.
+    constexpr double rise = 35;
+    const double inset = name.size() == 1 ? label->size.x : label->size.x / 4;
+    label->position = {column.left() + inset, column.grid.markerBottom - (row - 0.5) * column.rowHeight() - rise};
 }
 
 }  // namespace play

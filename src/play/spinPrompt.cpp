@@ -17,6 +17,7 @@ void SpinPrompt::show(Aim aim) {
     constexpr engine::Millis stay = 2000ms;
     tutTextTime = {};
     tutorialText = context.values.promptStyle == PromptStyle::fillsFreeHalf ? addToFreeHalf(aim) : addBesideTarget(aim);
+    tutorialText->name = "tutorialText";
     tutorialText->alpha = 0;
     whileShowing.keep(tutorialText->animate({.time = fadeTime, .alpha = 1}));
     whileShowing.after(fadeTime + stay, [this, fadeTime] { whileShowing.keep(tutorialText->fadeAway(fadeTime)); });

@@ -37,6 +37,54 @@ TEST(Playing, ANewPlayerIsTaughtWinsTheFirstLevelAndKeepsItAfterARestart) {
     EXPECT_EQ(game.shell().run.levelNumber, 2);
 }
 
+TEST(Playing, ALearnerWhoMissesIsToldHowAndThenShownWhere) {
+    HeadlessGame game({.progress = playtest::progressOpenTo(4)});
+    playtest::launchLevel(game, 3);  // its spinner is on the right
+    Millis sinceEntry{};
+    const auto secondsUntil = [&](const std::function<bool()>& isShown, Millis limit) {
+        Millis waited{};
+        for (; !isShown() && waited < limit; waited += engine::frameLength) game.host().step();
+        sinceEntry += waited;
+        return waited / 1s;
+    };
+    const auto prompt = [&] { return game.visible<engine::Text>("tutorialText"); };
+
+    // A touch that hardly turns the spinner: the prompt comes five seconds later, and the helps six seconds into the
+    // level.
+    const engine::Vec2 centre = shell::contentSize * engine::Vec2{0.8, 0.5};
+    secondsUntil([] { return false; }, 500ms);  // as the scene fades in
+    game.host().drag(centre, centre + engine::Vec2{0, 20}, 1, engine::PointerSource::finger);
+    sinceEntry += engine::frameLength;
+    EXPECT_NEAR(secondsUntil([&] { return !prompt().empty(); }, 10s), 5, 0.05);
+    ASSERT_FALSE(prompt().empty());
+    EXPECT_EQ(prompt().front()->text(), "Spin Faster");
+    EXPECT_LT(prompt().front()->contentBounds().max.x, shell::contentCentre.x - 75);  // on the free half
+    EXPECT_FALSE(game.shows("helpIndicators"));
+    secondsUntil([&] { return game.shows("helpIndicators"); }, 2s);
+    EXPECT_NEAR(sinceEntry / 1s, 6, 0.1);
+
+    // Reaching the target clears the prompt at once.
+    {
+        SimulatedPlayer player(game);
+        ASSERT_TRUE(player.playUntil([&] { return game.shows("energyBar"); }, 1500ms));
+        ASSERT_FALSE(prompt().empty());
+        player.playUntil([] { return false; }, 300ms);
+        EXPECT_TRUE(prompt().empty());
+    }
+
+    // Spinning far too fast takes the line above the grid.
+    constexpr double radius = 150;
+    constexpr double pace = 0.4;  // radians a frame
+    const int finger = game.host().press(centre + engine::Vec2{radius, 0}, engine::PointerSource::finger);
+    double angle = 0;
+    const auto spinsFast = [&] {
+        game.host().move(finger, centre + engine::direction(angle += pace) * radius);
+        return !prompt().empty() && prompt().front()->text() == "Spin Slower";
+    };
+    EXPECT_LT(secondsUntil(spinsFast, 10s), 6);
+    game.host().release(finger);
+}
+
 /// A level on which both spinners first play together, and then a side's note is held through a section that gives
 /// that side no target and does not end the level.
 struct HeldNote {

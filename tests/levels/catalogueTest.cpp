@@ -96,6 +96,48 @@ TEST(Tune, SlipsAreRefused) {
     }
 }
 
+TEST(Catalogue, TheFourLessonsAreAsWritten) {
+    using Section = std::array<int, 5>;  // the targets of both sides or -1, both chord steps or 0, and milliseconds
+    struct Lesson {
+        int set;
+        int ring;  ///< The number of its only instrument.
+        int ringColour;
+        int rows;
+        std::vector<Section> sections;
+    };
+    // clang-format off
+    const std::array<Lesson, 4> lessons{{
+        {1, 2, 1, 3, {{-1, 3, 5, 7, 1200}, {-1, 2, 8, 5, 2000}, {-1, 3, 5, 7, 1200}, {-1, 2, 8, 5, 2500},
+                      {-1, 1, 3, 5, 3500}}},
+        {1, 1, 2, 3, {{3, -1, 1, 3, 2000}, {2, -1, 5, 7, 2000}, {3, -1, 1, 3, 2000}, {1, -1, 3, 5, 2000},
+                      {2, -1, 5, 2, 2000}, {1, -1, 5, 1, 3000}}},
+        {4, 2, 1, 4, {{-1, 2, 4, 8, 1500}, {-1, 4, 8, 6, 1500}, {-1, 1, 3, 5, 1500}, {-1, 3, 5, 7, 1500},
+                      {-1, 1, 5, 7, 1500}, {-1, 3, 1, 5, 800}, {-1, 2, 4, 8, 800}, {-1, 4, 7, 2, 3000}}},
+        {7, 1, 1, 4, {{1, -1, 3, 5, 1300}, {2, -1, 4, 7, 1300}, {3, -1, 8, 3, 2000}, {1, -1, 4, 7, 1300},
+                      {2, -1, 1, 7, 1300}, {3, -1, 1, 2, 2000}, {2, -1, 4, 7, 1300}, {3, -1, 8, 3, 1300},
+                      {4, -1, 5, 10, 3000}}},
+    }};
+    // clang-format on
+    const Catalogue catalogue({});
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const Lesson& lesson = lessons.at(number - 1);
+        const LevelDefinition& level = catalogue.levelDefv2[number];
+        EXPECT_EQ(level.set, catalogue.levelSets[lesson.set]);
+        EXPECT_THAT(level.rings, ElementsAre(lesson.ring));
+        EXPECT_THAT(level.ringColours, ElementsAre(lesson.ringColour));
+        EXPECT_THAT(level.maxPitches, ElementsAre(lesson.rows));
+        std::vector<Section> sections;
+        for (const LevelSection& section : level.targetData) {
+            EXPECT_EQ(section.sustain, (core::PerSide<int>{0, 0}));
+            sections.push_back({section.target.left.value_or(-1), section.target.right.value_or(-1),
+                                section.chord[0].value_or(0), section.chord[1].value_or(0),
+                                static_cast<int>(section.time.count())});
+        }
+        EXPECT_EQ(sections, lesson.sections);
+    }
+}
+
 TEST(Catalogue, EveryLevelIsPlayable) {
     const Catalogue catalogue({});
     ASSERT_EQ(catalogue.levelDefv2.size(), baseNumLevels);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "play/pitchGrid.h"
@@ -45,6 +47,21 @@ TEST(Holding, LastsThroughItsSectionsOrUntilTheSideHasATargetAgain) {
     EXPECT_EQ(holdAfter(hold, free, section(2), Side::left), std::nullopt);
     EXPECT_EQ(holdAfter(Hold{.row = 4, .sectionsLeft = 1}, free, free, Side::left), std::nullopt);
     EXPECT_EQ(holdAfter(std::nullopt, held, free, Side::right), std::nullopt);
+}
+
+TEST(LevelEnd, EachKeyHasItsSoundAndTheThirdWorldsMinorKeyItsOwn) {
+    using enum levels::KeyId;
+    for (const auto& [hits, level, sound] : {std::tuple{c, 1, "hit_c"},
+                                             {a, 3, "hit_a"},
+                                             {a, 16, "hit_a"},
+                                             {a, 17, "hit_a2"},
+                                             {a, 24, "hit_a2"},
+                                             {a, 25, "hit_a"},
+                                             {efm, 4, "hit_e"},
+                                             {g, 17, "hit_g"},
+                                             {a, 40, "hit_a"}}) {
+        EXPECT_EQ(levelEndSound(hits, level), sound) << level;
+    }
 }
 
 TEST(Stars, TheFirstTimeEarnsThreeAndTheEndOfTheSecondOnlyOne) {
