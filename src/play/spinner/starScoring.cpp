@@ -1,6 +1,13 @@
 #include "play/spinner/starScoring.h"
 
 namespace play {
+namespace {
+
+// The share of a segment's width below which it is hidden.
+constexpr double thirdStarShownDownTo = 0.01;
+constexpr double secondStarShownDownTo = 0.001;
+
+}  // namespace
 
 int starsFor(double timePlayed, levels::ScoreTimes times) {
     if (timePlayed <= times.first) return 3;
@@ -21,11 +28,11 @@ void StarScoring::stepTimeBar(engine::Millis dt) {
     const levels::ScoreTimes times = context.scoreTimes();
     const double timePlayed = context.playState.timePlayed;
     if (timePlayed <= times.first) {
-        drain(*bar.timeBarOverlay, dt, times.first);
+        drainAway(*bar.timeBarOverlay, dt, times.first, thirdStarShownDownTo);
     } else if (timePlayed <= times.first + times.second) {
         limitStars(2);
         bar.timeBarOverlay->alpha = 0;
-        drain(*bar.timeBar, dt, times.second);
+        drainAway(*bar.timeBar, dt, times.second, secondStarShownDownTo);
     } else {
         limitStars(1);
         bar.timeBar->alpha = 0;
@@ -36,6 +43,13 @@ void StarScoring::award() {
     const int stars = starsFor(context.playState.timePlayed, context.scoreTimes());
     int& best = context.shell.data.progress.starsEarned[context.playState.levelNumber];
     if (stars > best) context.shell.run.pointsEarned = stars - std::exchange(best, stars);
+}
+
+void StarScoring::drainAway(engine::Node& segment, engine::Millis dt, int seconds, double hiddenBelow) {
+    drain(segment, dt, seconds, 0);
+    if (segment.scale.x >= hiddenBelow) return;
+    segment.scale.x = 0.001;
+    segment.alpha = 0;
 }
 
 void StarScoring::limitStars(int stars) {
