@@ -78,6 +78,19 @@ TEST_F(Drawing, ScaledImagesHaveNoDarkFringeAndNoShimmer) {
     for (int x = 146; x < 155; ++x) EXPECT_THAT(screen.at(x, 50), LooksLike(grey(0.125)));
 }
 
+TEST_F(Drawing, APictureFirstShownSmallSharpensWhenItGrows) {
+    const auto stripes = paint("stripes.png", 512, [](int x, int) { return grey(x % 2); });
+    const auto image = stage.addImage(stripes, {.at = {100, 50}, .size = square(10)});
+    host.draw();
+    engine.resize({1024, 512});
+    image->size = square(100);
+    host.draw();  // the coarse mipmaps that the card holds stand in for one frame
+
+    const Bitmap screen = host.capture();
+    EXPECT_THAT(screen.at(400, 256), LooksLike(black));
+    EXPECT_THAT(screen.at(401, 256), LooksLike(white));
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     const Picture sheet = display.picture(paint("sheet.png", 20, [](int x, int) { return x < 10 ? red : blue; }));
     stage.addImage(sheet.frame("f", {{10, 0}, {20, 10}}, {30, 0}, {40, 10}), {.anchor = anchors::topLeft});

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -13,6 +15,14 @@ std::runtime_error unreadable(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+int finestLevelNeeded(double texelsPerPixel, bool isReadThroughMipmaps) {
+    // OpenGL reads the mipmap nearest in scale, and changes at half a level. The margin allows for its rounding.
+    constexpr double margin = 0.1;
+    if (!isReadThroughMipmaps || !(texelsPerPixel > 1)) return 0;
+    const double level = std::ceil(std::log2(texelsPerPixel) - 0.5 - margin);
+    return std::isfinite(level) ? std::max(0, static_cast<int>(level)) : std::numeric_limits<int>::max();
+}
 
 Texture::~Texture() {
     if (retiredNames) retiredNames->push_back(name);
@@ -28,7 +38,10 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
         if (!bitmap || bitmap->size != size) throw unreadable(file);
         return withMipmaps(std::move(*bitmap));
     };
-    return add(file, *size, std::async(willDraw ? std::launch::async : std::launch::deferred, decode));
+    const auto start = [decode, policy = willDraw ? std::launch::async : std::launch::deferred] {
+        return std::async(policy, decode);
+    };
+    return add(file, std::make_shared<Texture>(*size, start(), start));
 }
 
 std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::function<Bitmap()>& make) {
@@ -39,7 +52,7 @@ std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::
     const PixelSize size = levels.front().size;
     std::promise<std::vector<Bitmap>> ready;
     ready.set_value(std::move(levels));
-    return add(key, size, ready.get_future());
+    return add(key, std::make_shared<Texture>(size, ready.get_future()));
 }
 
 int TextureCache::count() const {
@@ -59,9 +72,8 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
     return entry == textures.end() ? nullptr : entry->second.lock();
 }
 
-std::shared_ptr<Texture> TextureCache::add(const std::string& key, PixelSize size, Pixels pixels) {
+std::shared_ptr<Texture> TextureCache::add(const std::string& key, std::shared_ptr<Texture> texture) {
     std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
-    auto texture = std::make_shared<Texture>(size, std::move(pixels));
     textures[key] = texture;
     return texture;
 }

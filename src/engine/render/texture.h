@@ -14,10 +14,16 @@ namespace engine {
 /// The full-size bitmap and then any mipmaps, which may still be on their way from another thread.
 using Pixels = std::future<std::vector<Bitmap>>;
 
+/// The finest mipmap that a picture needs when `texelsPerPixel` of it, the fewer of its two axes, fall on one pixel
+/// of the screen. Read directly rather than through mipmaps, it needs the whole picture.
+int finestLevelNeeded(double texelsPerPixel, bool isReadThroughMipmaps);
+
 class Texture {
 public:
-    /// Without `pixels` it is a blank texture to draw into.
-    explicit Texture(PixelSize size, Pixels pixels = {}) : size(size), pixels(std::move(pixels)) {}
+    /// Without `pixels` it is a blank texture to draw into. With `decodeAgain`, the card may hold only the coarser
+    /// mipmaps that have been drawn so far, and fetch the finer ones when they are wanted.
+    explicit Texture(PixelSize size, Pixels pixels = {}, std::function<Pixels()> decodeAgain = {})
+        : size(size), pixels(std::move(pixels)), decodeAgain(std::move(decodeAgain)) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -28,7 +34,9 @@ private:
     friend class Renderer;
 
     Pixels pixels;
-    unsigned name = 0;                                    ///< OpenGL's, from the first time that it is drawn.
+    std::function<Pixels()> decodeAgain;
+    unsigned name = 0;    ///< OpenGL's, from the first time that it is drawn.
+    int finestLevel = 0;  ///< The finest mipmap that OpenGL holds, counted from the full size.
     std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
 };
 
@@ -49,7 +57,7 @@ public:
 
 private:
     std::shared_ptr<Texture> find(const std::string& key) const;
-    std::shared_ptr<Texture> add(const std::string& key, PixelSize size, Pixels pixels);
+    std::shared_ptr<Texture> add(const std::string& key, std::shared_ptr<Texture> texture);
 
     bool willDraw;
     std::map<std::string, std::weak_ptr<Texture>> textures;
