@@ -91,6 +91,21 @@ TEST_F(Drawing, APictureFirstShownSmallSharpensWhenItGrows) {
     EXPECT_THAT(screen.at(401, 256), LooksLike(white));
 }
 
+TEST_F(Drawing, PicturesFarOffScreenWaitToBeDecodedUntilTheyComeNear) {
+    display.textures = TextureCache(true, 0);
+    const auto near = stage.addImage(plain("near.png", red), {.at = {300, 50}});
+    const auto far = stage.addImage(plain("far.png", blue), {.at = {500, 50}});
+    EXPECT_EQ(display.textures.bytesWaitingForUpload(), 0);
+    host.draw();
+    EXPECT_GT(display.textures.bytesWaitingForUpload(), 0);
+
+    near->remove();
+    host.draw();
+    EXPECT_EQ(display.textures.bytesWaitingForUpload(), 0);
+    far->position.x = 100;
+    EXPECT_THAT(pixelAt(100, 50), LooksLike(blue));
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     const Picture sheet = display.picture(paint("sheet.png", 20, [](int x, int) { return x < 10 ? red : blue; }));
     stage.addImage(sheet.frame("f", {{10, 0}, {20, 10}}, {30, 0}, {40, 10}), {.anchor = anchors::topLeft});

@@ -102,7 +102,12 @@ void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
 
 void Renderer::quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv,
                     Ink ink) {
-    if (!canSee(transform.around(box))) return;
+    const Bounds area = transform.around(box);
+    if (!canSee(area)) {
+        if (material.texture && isWithinReach(area)) prefetch(material);
+        return;
+    }
+    prefetch(material);  // so that the batch's pictures decode side by side, until the first has to be waited for
     use(material);
     const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
     batchUvPerPixel = {std::min(batchUvPerPixel.x, std::abs(uv.size().x / pixels.x)),
@@ -110,6 +115,16 @@ void Renderer::quad(const Material& material, const Transform& transform, const 
     const auto corners = transform.corners(box);
     const auto uvCorners = Transform{}.corners(uv);
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.emplace_back(corners[corner], uvCorners[corner], ink);
+}
+
+void Renderer::prefetch(const Material& material) {
+    if (material.texture) material.texture->prefetch();
+    if (material.second) material.second->prefetch();
+}
+
+bool Renderer::isWithinReach(const Bounds& bounds) const {
+    const Vec2 screen = current->area.size();
+    return bounds.overlaps({current->area.min - screen, current->area.max + screen});
 }
 
 void Renderer::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -193,10 +208,11 @@ void Renderer::returnFreedMemory() {
 
 void Renderer::upload(Texture& texture, int finestLevel) {
     hasUploaded = true;
+    texture.prefetch();
     const auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
     // Only a picture that can be decoded again may leave its finer mipmaps behind.
     int first = 0;
-    if (texture.decodeAgain) {
+    if (texture.decode) {
         while (first < finestLevel && first + 1 < static_cast<int>(levels.size()) &&
                std::max(levels[first + 1].size.width, levels[first + 1].size.height) >= leastHeldSide) {
             ++first;
@@ -218,7 +234,7 @@ void Renderer::upload(Texture& texture, int finestLevel) {
 void Renderer::sharpen(Texture& texture, int finestLevel) {
     if (!texture.pixels.valid()) {
         // The coarser mipmaps stand in for this frame, while another thread decodes the picture.
-        texture.pixels = texture.decodeAgain();
+        texture.pixels = texture.decode();
         return;
     }
     glDeleteTextures(1, &texture.name);

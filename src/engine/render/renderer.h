@@ -70,6 +70,9 @@ public:
 
 private:
     void use(const Material& material);
+    static void prefetch(const Material& material);
+    /// Within a screen of what the pass shows, as what is soon to be scrolled into sight.
+    [[nodiscard]] bool isWithinReach(const Bounds& bounds) const;
     void flush();
     void bindTarget(Texture* target);
     void resumePass();

@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+std::size_t bytesWithMipmaps(PixelSize size) {
+    return 4 * size.width * size.height * 4 / 3;
+}
+
 std::runtime_error unreadable(const std::filesystem::path& file) {
     return std::runtime_error(fmt::format("cannot read the picture {}", file.string()));
 }
@@ -28,6 +32,10 @@ Texture::~Texture() {
     if (retiredNames) retiredNames->push_back(name);
 }
 
+void Texture::prefetch() {
+    if (name == 0 && !pixels.valid() && decode) pixels = decode();
+}
+
 std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     if (auto texture = find(file)) return texture;
 
@@ -41,7 +49,8 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     const auto start = [decode, policy = willDraw ? std::launch::async : std::launch::deferred] {
         return std::async(policy, decode);
     };
-    return add(file, std::make_shared<Texture>(*size, start(), start));
+    const bool isEager = willDraw && bytesWaitingForUpload() + bytesWithMipmaps(*size) <= eagerLimit;
+    return add(file, std::make_shared<Texture>(*size, isEager ? start() : Pixels{}, start));
 }
 
 std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::function<Bitmap()>& make) {
@@ -63,6 +72,15 @@ std::size_t TextureCache::bytesInUse() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures) {
         if (const auto texture = entry.second.lock()) bytes += 4 * texture->size.width * texture->size.height;
+    }
+    return bytes;
+}
+
+std::size_t TextureCache::bytesWaitingForUpload() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures) {
+        const auto texture = entry.second.lock();
+        if (texture && texture->isWaitingForUpload()) bytes += bytesWithMipmaps(texture->size);
     }
     return bytes;
 }
