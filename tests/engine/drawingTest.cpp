@@ -78,6 +78,34 @@ TEST_F(Drawing, ScaledImagesHaveNoDarkFringeAndNoShimmer) {
     for (int x = 146; x < 155; ++x) EXPECT_THAT(screen.at(x, 50), LooksLike(grey(0.125)));
 }
 
+TEST_F(Drawing, APictureFirstShownSmallSharpensWhenItGrows) {
+    const auto stripes = paint("stripes.png", 512, [](int x, int) { return grey(x % 2); });
+    const auto image = stage.addImage(stripes, {.at = {100, 50}, .size = square(10)});
+    host.draw();
+    engine.resize({1024, 512});
+    image->size = square(100);
+    host.draw();  // the coarse mipmaps that the card holds stand in for one frame
+
+    const Bitmap screen = host.capture();
+    EXPECT_THAT(screen.at(400, 256), LooksLike(black));
+    EXPECT_THAT(screen.at(401, 256), LooksLike(white));
+}
+
+TEST_F(Drawing, PicturesFarOffScreenWaitToBeDecodedUntilTheyComeNear) {
+    display.textures = TextureCache(true, 0);
+    const auto near = stage.addImage(plain("near.png", red), {.at = {300, 50}});
+    const auto far = stage.addImage(plain("far.png", blue), {.at = {500, 50}});
+    EXPECT_EQ(display.textures.bytesWaitingForUpload(), 0);
+    host.draw();
+    EXPECT_GT(display.textures.bytesWaitingForUpload(), 0);
+
+    near->remove();
+    host.draw();
+    EXPECT_EQ(display.textures.bytesWaitingForUpload(), 0);
+    far->position.x = 100;
+    EXPECT_THAT(pixelAt(100, 50), LooksLike(blue));
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     const Picture sheet = display.picture(paint("sheet.png", 20, [](int x, int) { return x < 10 ? red : blue; }));
     stage.addImage(sheet.frame("f", {{10, 0}, {20, 10}}, {30, 0}, {40, 10}), {.anchor = anchors::topLeft});

@@ -39,7 +39,6 @@ void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity)
     const Vec2 stretch{size.x / picture.size.x, size.y / picture.size.y};
     const Vec2 corner = localBounds().min;
     const Bounds box{corner + picture.kept.min * stretch, corner + picture.kept.max * stretch};
-    if (!renderer.canSee(toTarget.around(box))) return;
 
     const Vec2 texels = picture.uv.size() * picture.texture->size.asVec2();
     const Vec2 pixels = box.size() * toTarget.scale() * renderer.pixelsPerUnit();

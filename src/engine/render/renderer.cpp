@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+/// Pictures are never held smaller than this on the card, however small they are shown: below it the mipmaps take
+/// little room, and a picture that grows in from nothing would otherwise be decoded again at every step.
+constexpr int leastHeldSide = 256;
+
 float unit(double value) {
     return static_cast<float>(std::clamp(value, 0.0, 1.0));
 }
@@ -98,11 +102,29 @@ void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
 
 void Renderer::quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv,
                     Ink ink) {
-    if (!canSee(transform.around(box))) return;
+    const Bounds area = transform.around(box);
+    if (!canSee(area)) {
+        if (material.texture && isWithinReach(area)) prefetch(material);
+        return;
+    }
+    prefetch(material);  // so that the batch's pictures decode side by side, until the first has to be waited for
     use(material);
+    const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
+    batchUvPerPixel = {std::min(batchUvPerPixel.x, std::abs(uv.size().x / pixels.x)),
+                       std::min(batchUvPerPixel.y, std::abs(uv.size().y / pixels.y))};
     const auto corners = transform.corners(box);
     const auto uvCorners = Transform{}.corners(uv);
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.emplace_back(corners[corner], uvCorners[corner], ink);
+}
+
+void Renderer::prefetch(const Material& material) {
+    if (material.texture) material.texture->prefetch();
+    if (material.second) material.second->prefetch();
+}
+
+bool Renderer::isWithinReach(const Bounds& bounds) const {
+    const Vec2 screen = current->area.size();
+    return bounds.overlaps({current->area.min - screen, current->area.max + screen});
 }
 
 void Renderer::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -147,13 +169,14 @@ void Renderer::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
     batch.clear();
+    batchUvPerPixel = noQuadYet;
     ++callCount;
 }
 
 void Renderer::bindTarget(Texture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer : 0);
     if (!target) return;
-    if (target->name == 0) upload(*target);
+    if (target->name == 0) upload(*target, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name, 0);
 }
 
@@ -164,7 +187,13 @@ void Renderer::resumePass() {
 
 void Renderer::bindTexture(int unit, Texture& texture, bool isShrunk) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (texture.name == 0) upload(texture);
+    const Vec2 texelsPerPixel = batchUvPerPixel * texture.size.asVec2();
+    const int finestLevel = finestLevelNeeded(std::min(texelsPerPixel.x, texelsPerPixel.y), isShrunk);
+    if (texture.name == 0) {
+        upload(texture, finestLevel);
+    } else if (finestLevel < texture.finestLevel) {
+        sharpen(texture, finestLevel);
+    }
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glBindSampler(unit, isShrunk ? mipmapSampler : sharpSampler);
 }
@@ -177,19 +206,41 @@ void Renderer::returnFreedMemory() {
 #endif
 }
 
-void Renderer::upload(Texture& texture) {
+void Renderer::upload(Texture& texture, int finestLevel) {
     hasUploaded = true;
+    texture.prefetch();
     const auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
     texture.clear = clearMiddle(levels.front());
-    const auto levelCount = static_cast<GLsizei>(levels.size());
+    // Only a picture that can be decoded again may leave its finer mipmaps behind.
+    int first = 0;
+    if (texture.decode) {
+        while (first < finestLevel && first + 1 < static_cast<int>(levels.size()) &&
+               std::max(levels[first + 1].size.width, levels[first + 1].size.height) >= leastHeldSide) {
+            ++first;
+        }
+    }
+    const auto levelCount = static_cast<GLsizei>(levels.size()) - first;
+    const PixelSize held = levels[first].size;
     glGenTextures(1, &texture.name);
     texture.retiredNames = retiredNames;
+    texture.finestLevel = first;
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, texture.size.width, texture.size.height);
-    for (GLint level = 0; level < levelCount && !levels[level].pixels.empty(); ++level) {
-        const auto& [size, pixels] = levels[level];
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, held.width, held.height);
+    for (GLint level = 0; level < levelCount && !levels[first + level].pixels.empty(); ++level) {
+        const auto& [size, pixels] = levels[first + level];
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+}
+
+void Renderer::sharpen(Texture& texture, int finestLevel) {
+    if (!texture.pixels.valid()) {
+        // The coarser mipmaps stand in for this frame, while another thread decodes the picture.
+        texture.pixels = texture.decode();
+        return;
+    }
+    glDeleteTextures(1, &texture.name);
+    texture.name = 0;
+    upload(texture, finestLevel);
 }
 
 }  // namespace engine

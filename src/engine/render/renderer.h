@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/maths/transform.h"
@@ -69,11 +70,17 @@ public:
 
 private:
     void use(const Material& material);
+    static void prefetch(const Material& material);
+    /// Within a screen of what the pass shows, as what is soon to be scrolled into sight.
+    [[nodiscard]] bool isWithinReach(const Bounds& bounds) const;
     void flush();
     void bindTarget(Texture* target);
     void resumePass();
     void bindTexture(int unit, Texture& texture, bool isShrunk);
-    void upload(Texture& texture);
+    /// Sends the texture's pixels from `finestLevel` down, or as near to that as the floor for shrinking allows.
+    void upload(Texture& texture, int finestLevel);
+    /// Asks for the pixels again when the batch needs finer mipmaps than the card holds, and uploads them next time.
+    void sharpen(Texture& texture, int finestLevel);
     /// Hands the memory that uploads freed back to the system.
     static void returnFreedMemory();
 
@@ -86,6 +93,9 @@ private:
     std::optional<Pass> current;
     Material batchMaterial;
     std::vector<Vertex> batch;
+    static constexpr Vec2 noQuadYet{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    /// The least, over the batch's quads, of the texture coordinates that one pixel spans on each axis.
+    Vec2 batchUvPerPixel = noQuadYet;
     int callCount = 0;
     bool hasUploaded = false;  ///< Since the last frame ended.
 };

@@ -14,13 +14,24 @@ namespace engine {
 /// The full-size bitmap and then any mipmaps, which may still be on their way from another thread.
 using Pixels = std::future<std::vector<Bitmap>>;
 
+/// The finest mipmap that a picture needs when `texelsPerPixel` of it, the fewer of its two axes, fall on one pixel
+/// of the screen. Read directly rather than through mipmaps, it needs the whole picture.
+int finestLevelNeeded(double texelsPerPixel, bool isReadThroughMipmaps);
+
 class Texture {
 public:
-    /// Without `pixels` it is a blank texture to draw into.
-    explicit Texture(PixelSize size, Pixels pixels = {}) : size(size), pixels(std::move(pixels)) {}
+    /// Without `pixels` or `decode` it is a blank texture to draw into. With `decode`, the pixels are fetched when
+    /// they are first wanted, and the card may hold only the coarser mipmaps that have been drawn so far.
+    explicit Texture(PixelSize size, Pixels pixels = {}, std::function<Pixels()> decode = {})
+        : size(size), pixels(std::move(pixels)), decode(std::move(decode)) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+
+    /// Starts to decode the pixels, unless they are on their way or on the card.
+    void prefetch();
+    /// Decoded, or being decoded, and not yet on the card.
+    [[nodiscard]] bool isWaitingForUpload() const { return name == 0 && pixels.valid(); }
 
     const PixelSize size;
 
@@ -31,16 +42,23 @@ private:
     friend class Renderer;
 
     Pixels pixels;
-    unsigned name = 0;  ///< OpenGL's, from the first time that it is drawn.
+    std::function<Pixels()> decode;
+    unsigned name = 0;    ///< OpenGL's, from the first time that it is drawn.
+    int finestLevel = 0;  ///< The finest mipmap that OpenGL holds, counted from the full size.
     std::optional<Bounds> clear;
     std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
 };
 
 class TextureCache {
 public:
-    /// When frames will be drawn, files are decoded on other threads as soon as they are asked for. Otherwise they
-    /// are never decoded at all.
-    explicit TextureCache(bool willDraw) : willDraw(willDraw) {}
+    /// What decoded pictures that are not yet on the card may take, with their mipmaps, before more wait to be near.
+    static constexpr std::size_t eagerBytes = 32 << 20;
+
+    /// When frames will be drawn, files are decoded on other threads: as soon as they are asked for while fewer
+    /// than `eagerLimit` bytes of decoded pictures wait for their first frame, and otherwise once they come near the
+    /// screen. When no frames will be drawn, they are never decoded at all.
+    explicit TextureCache(bool willDraw, std::size_t eagerLimit = eagerBytes)
+        : willDraw(willDraw), eagerLimit(eagerLimit) {}
 
     /// Throws when the file is missing or is no picture.
     std::shared_ptr<Texture> load(const std::filesystem::path& file);
@@ -50,12 +68,14 @@ public:
 
     [[nodiscard]] int count() const;
     [[nodiscard]] std::size_t bytesInUse() const;
+    [[nodiscard]] std::size_t bytesWaitingForUpload() const;
 
 private:
     std::shared_ptr<Texture> find(const std::string& key) const;
-    std::shared_ptr<Texture> add(const std::string& key, PixelSize size, Pixels pixels);
+    std::shared_ptr<Texture> add(const std::string& key, std::shared_ptr<Texture> texture);
 
     bool willDraw;
+    std::size_t eagerLimit;
     std::map<std::string, std::weak_ptr<Texture>> textures;
 };
 
