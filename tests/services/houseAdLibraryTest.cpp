@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "services/servicesRig.h"
 #include "support/loopbackServer.h"
 
@@ -27,7 +29,7 @@ protected:
 
     HouseAdLibrary& library() { return rig.services->adverts.houseAdManager.library; }
 
-    /// Starts another run, and steps it until it has nothing more to fetch, timing each frame on the wall clock.
+    /// Starts another run, and steps it until it has nothing more to fetch, timing each frame.
     void download(const Reply& slowest = {}) {
         rig.shell.engine.network.limits.time = slowest.delivery == Delivery::silence ? 2.5 * stall : 30s;
         rig.restart();
@@ -37,9 +39,18 @@ protected:
     }
 
     void timed(const std::function<void()>& frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ownTime();
         frame();
-        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+        longestFrame = std::max(longestFrame, ownTime() - start);
+    }
+
+    /// The wall clock, less the time that this thread has waited for a free processor: a frame that sleeps on the
+    /// network counts, but a machine busy with other work does not. Where the kernel doesn't tell, the wall clock.
+    static std::chrono::nanoseconds ownTime() {
+        long long running = 0;
+        long long waiting = 0;
+        std::ifstream("/proc/thread-self/schedstat") >> running >> waiting;
+        return std::chrono::steady_clock::now().time_since_epoch() - std::chrono::nanoseconds(waiting);
     }
 
     Lines images() {
@@ -60,7 +71,7 @@ protected:
     static constexpr auto stall = 100ms;
 
     const std::string picture = pngOf({64, 36});
-    std::chrono::steady_clock::duration longestFrame{};
+    std::chrono::nanoseconds longestFrame{};
     support::LoopbackServer server;
     Rig rig{Edition::ring, {}, [this](ServiceSettings& settings) { settings.s3Path = server.url(); }};
 };
