@@ -143,5 +143,33 @@ TEST(Vungle, RewardsOnlyACompletedRewardedPlacementAndThenReloadsIt) {
                                             "vungle:shown", "vungle:click", "vungle:completed"));
 }
 
+TEST(AdvertNetworks, WhatNothingShowsYetStillWaitsForItsNetworkAndIds) {
+    Rig android(Edition::spinner, deviceOf("android"));
+    AppodealManager& appodeal = android.services->adverts.appodealManager;
+    appodeal.load(interstitial);
+    appodeal.hide(interstitial);
+    android.startAdverts();
+    android.scripted.appodeal->events.emit({AppodealEvent::Phase::initialised});
+    appodeal.load(interstitial);
+    appodeal.hide(interstitial);
+    appodeal.destroy();
+    appodeal.show(rewardedVideo);
+    EXPECT_FALSE(appodeal.hasLoaded(rewardedVideo));
+    appodeal.init();
+    EXPECT_THAT(android.calls(), ElementsAre("appodeal start appodeal-other", "appodeal load interstitial",
+                                             "appodeal hide interstitial", "appodeal start appodeal-other"));
+
+    Rig iphone(Edition::spinner, deviceOf("iphone"));
+    AdmobManager& admob = iphone.services->adverts.admobManager;
+    admob.hide();
+    iphone.startAdverts();
+    iphone.calls();
+    admob.loadBanner();  // no banner unit is ever configured
+    admob.hide();
+    EXPECT_THAT(iphone.calls(), ElementsAre("admob hide"));
+    EXPECT_EQ(iphone.services->adverts.vungleManager.getPluginVersion(), "v5: scripted");
+    EXPECT_EQ(Rig(Edition::ring, deviceOf("iphone")).services->adverts.vungleManager.getPluginVersion(), "v5: ");
+}
+
 }  // namespace
 }  // namespace services
