@@ -86,7 +86,8 @@ std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
 std::optional<Bounds> clearMiddle(const Bitmap& bitmap) {
     // Wide enough for the mipmaps that a picture shown at up to eight times smaller is read through.
     constexpr int margin = 8;
-    const auto [width, height] = bitmap.size;
+    const int width = bitmap.size.width;
+    const int height = bitmap.size.height;
     if (bitmap.pixels.size() != 4u * width * height) return std::nullopt;
     const auto isClear = [&](int x, int y) { return bitmap.pixels[4 * (y * width + x) + 3] == 0; };
 
