@@ -84,7 +84,8 @@ TEST_F(Drawing, APictureFirstShownSmallSharpensWhenItGrows) {
     host.draw();
     engine.resize({1024, 512});
     image->size = square(100);
-    host.draw();  // the coarse mipmaps that the card holds stand in for one frame
+    host.draw();  // the coarse mipmaps that the card holds stand in while the picture is decoded again
+    while (image->picture.texture->isWaitingForUpload()) host.draw();
 
     const Bitmap screen = host.capture();
     EXPECT_THAT(screen.at(400, 256), LooksLike(black));

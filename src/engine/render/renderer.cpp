@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <chrono>
 #include <cstddef>
 #include <utility>
 
@@ -233,11 +234,13 @@ void Renderer::upload(Texture& texture, int finestLevel) {
 }
 
 void Renderer::sharpen(Texture& texture, int finestLevel) {
+    // The coarser mipmaps stand in, frame after frame, until another thread has decoded the picture again: a large
+    // sheet takes longer to decode than several frames.
     if (!texture.pixels.valid()) {
-        // The coarser mipmaps stand in for this frame, while another thread decodes the picture.
         texture.pixels = texture.decode();
         return;
     }
+    if (texture.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
     glDeleteTextures(1, &texture.name);
     texture.name = 0;
     upload(texture, finestLevel);

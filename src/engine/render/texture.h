@@ -30,8 +30,8 @@ public:
 
     /// Starts to decode the pixels, unless they are on their way or on the card.
     void prefetch();
-    /// Decoded, or being decoded, and not yet on the card.
-    [[nodiscard]] bool isWaitingForUpload() const { return name == 0 && pixels.valid(); }
+    /// Decoded, or being decoded, and not yet on the card: for the first time, or again to be sharper.
+    [[nodiscard]] bool isWaitingForUpload() const { return pixels.valid(); }
 
     const PixelSize size;
 
