@@ -1,3 +1,4 @@
+#include <ctime>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,14 @@ TEST(Random, DrawsTheSameNumbersEverywhere) {
 TEST(Random, SeedsWrapIntoThirtyOneBits) {
     EXPECT_EQ(fiveDraws(Random(-1)), fiveDraws(Random(2147483647)));
     EXPECT_EQ(fiveDraws(Random(2147483653)), fiveDraws(Random(5)));
+}
+
+TEST(Random, WithoutASeedStartsFromTheClocksSeconds) {
+    const auto before = static_cast<double>(std::time(nullptr));
+    Random random(1);
+    random.randomseed();
+    const auto after = static_cast<double>(std::time(nullptr));
+    EXPECT_THAT(fiveDraws(random), testing::AnyOf(fiveDraws(Random(before)), fiveDraws(Random(after))));
 }
 
 TEST(Random, TakesOneStepEvenWhenThereIsNoChoice) {

@@ -121,15 +121,21 @@ TEST_F(MoreGames, WithFewerThanTwoGamesTheCharactersFadeAndTheScreenLeaves) {
 }
 
 struct WillingNetwork : services::SocialNetwork {
-    void logIn(const std::string&) override { loginChanged.emit(true); }
+    void logIn(const std::string&) override {
+        ++logIns;
+        loginChanged.emit(true);
+    }
     void logOut() override { loginChanged.emit(false); }
     bool openInApp(const std::string&) override { return false; }
+
+    int logIns = 0;
 };
 
 TEST(ScoreScreen, LogsInAndOutOnlyWhileOnline) {
     std::optional<support::LoopbackServer> internet(std::in_place);
     playtest::GameSetup setup;
-    setup.options.providers.socialNetwork = std::make_shared<WillingNetwork>();
+    const auto network = std::make_shared<WillingNetwork>();
+    setup.options.providers.socialNetwork = network;
     setup.options.serviceSettings = {.probeAddress = support::LoopbackServer::host,
                                      .probePort = internet->port(),
                                      .socialAppId = "app",
@@ -143,6 +149,11 @@ TEST(ScoreScreen, LogsInAndOutOnlyWhileOnline) {
     press("login");
     press("like");
     EXPECT_THAT(game.host().requests.urls, ElementsAre("https://example.org/page"));
+    // Coming back logged in logs in afresh.
+    game.clickOn("backButton");
+    game.open();
+    support::settle(game.engine().network);
+    EXPECT_EQ(network->logIns, 2);
     press("logout");
     EXPECT_FALSE(game.shows("like"));
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/utils.h"
@@ -263,6 +264,51 @@ TEST(PlayLayout, SectionDotsWrapAfterTwelveAndAResizeRestoresTheVignetteAndFollo
         EXPECT_EQ(vignette->contentBounds().size(), geometry.screenSize());
         EXPECT_EQ(dotsAt().at(12), (Vec2{geometry.getMinVisX() + 25, 105}));
         EXPECT_EQ(game.visible("pauseButton").at(0)->contentBounds().max.x, geometry.getMaxVisX() - 10);
+
+        // The pause screen covers the whole visible screen through a resize as well.
+        game.clickOn("pauseButton");
+        game.engine().resize({1280, 960});
+        game.host().step();
+        EXPECT_EQ(game.visible("screen").at(0)->contentBounds().size(), geometry.screenSize());
+    }
+}
+
+TEST(PlayLayout, ADebugBuildNamesTheKeyTheHeldNotesAndTheSoundingChord) {
+    const auto isDebugText = [](const std::string& text) { return text.starts_with("Key: "); };
+    EXPECT_TRUE(std::ranges::none_of(PlayVisit().texts(), isDebugText));
+
+    playtest::GameSetup setup{.device = engine::describeDevice("android")};
+    setup.device.appName = "whirrel-debug";
+    PlayVisit game(setup);
+    const levels::LevelDefinition& played = game.shell().data.catalogue.levelDefv2[level];
+    const levels::MusicalKey& key = played.set.key;
+    const std::string unheld = fmt::format("Key: {}; Chord: ", key.notes[1]);
+    EXPECT_THAT(game.texts(), testing::Contains(unheld));
+
+    // Each section reads as its chord swells: the first with nothing held, and the one after the first sustained note
+    // with that note first.
+    const auto chordOf = [&](int section, std::string text) {
+        for (const std::optional<int> step : played.targetData[section].chord) {
+            if (step) text += fmt::format("{}, ", key.notes[*step]);
+        }
+        return text;
+    };
+    const auto sustained = std::ranges::find_if(played.targetData, [](const levels::LevelSection& section) {
+        return section.sustain.left > 0 || section.sustain.right > 0;
+    });
+    ASSERT_NE(sustained, played.targetData.end());
+    const core::Side heldSide = sustained->sustain.left > 0 ? core::Side::left : core::Side::right;
+    const bool isScaleHeld = (heldSide == core::Side::right) == game.shell().data.settings.rightHanded;
+    const std::string held =
+        fmt::format("{}, ", (isScaleHeld ? key.notes : key.Arpeggio)[*sustained->target[heldSide]]);
+    const int afterSustained = static_cast<int>(sustained - played.targetData.begin()) + 2;
+
+    playtest::SimulatedPlayer player(game);
+    for (const auto& [section, text] :
+         {std::pair{1, chordOf(1, unheld)}, {afterSustained, chordOf(afterSustained, unheld + held)}}) {
+        EXPECT_TRUE(player.playUntil(
+            [&] { return game.playState().subLevel == section && std::ranges::count(game.texts(), text) == 1; }, 30s))
+            << text;
     }
 }
 

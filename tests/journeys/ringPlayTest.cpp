@@ -215,6 +215,35 @@ TEST(RingPlay, APauseLetsGoOfThePinsAndHoldsTheRingsStill) {
     EXPECT_NE(ring.rotation, rotation);
 }
 
+TEST(RingPlay, BehindTheBlurSwitchEachRingAndSpeedLineTrailsAFaintCopy) {
+    for (const bool isUsingBlur : {false, true}) {
+        playtest::GameSetup setup{.edition = core::Edition::ring, .progress = playtest::progressOpenTo(twoHandedLevel)};
+        setup.options.switches.isUsingBlur = isUsingBlur;
+        HeadlessGame game(setup);
+        playtest::launchLevel(game, twoHandedLevel);
+        game.host().wait(500ms);
+        playtest::SimulatedPlayer player(game);
+        player.playUntil([] { return false; }, 2s);
+
+        const engine::Group& stage = *game.engine().display.stage;
+        const auto copies = stage.findAll("blurredCopy");
+        ASSERT_EQ(copies.size(), isUsingBlur ? 4 : 0);
+        if (copies.empty()) continue;
+        for (const char* name : {"ring", "speedLine"}) {
+            for (const auto& original : stage.findAll(name)) {
+                const auto copy = *std::ranges::min_element(copies, {}, [&](const auto& node) {
+                    return node->parent() == original->parent() ? length(node->position - original->position) : 1e9;
+                });
+                EXPECT_GT(original->alpha, 0) << name;
+                EXPECT_DOUBLE_EQ(copy->alpha, 0.3 * original->alpha) << name;
+                // A few frames behind, as a trail.
+                EXPECT_LT(length(copy->position - original->position), 100) << name;
+                EXPECT_NEAR(copy->rotation, original->rotation, 30) << name;
+            }
+        }
+    }
+}
+
 TEST(RingResult, TheTimeBarRunsOutFromTheFirstTouchAndKeepsAQuarterOfItsEnergy) {
     RingLevel game(twoHandedLevel);
     const shell::TimeBar& bar = game.shell().timeBar;

@@ -42,11 +42,17 @@ TEST(StartUp, PushStartsFirstAndRemoteConfigurationOnlyInTheSpinnerEdition) {
     Rig spinner(Edition::spinner, deviceOf("iphone"));
     EXPECT_THAT(spinner.startCalls,
                 ElementsAre("push start push-ios 1234567890", "center sign in", "config start", "config fetch"));
-    EXPECT_EQ(spinner.services->firebaseConfigManager.getNumber("any"), 7);
+    const FirebaseConfigManager& config = spinner.services->firebaseConfigManager;
+    EXPECT_EQ(config.getNumber("any"), 7);
+    EXPECT_EQ(config.getString("any"), "any");
+    EXPECT_EQ(config.getBoolean("any"), true);
 
     Rig ring(Edition::ring, deviceOf("linux"));
     EXPECT_THAT(ring.startCalls, ElementsAre("push start push-other 1234567890"));
-    EXPECT_EQ(ring.services->firebaseConfigManager.getNumber("any"), std::nullopt);
+    const FirebaseConfigManager& unstarted = ring.services->firebaseConfigManager;
+    EXPECT_EQ(unstarted.getNumber("any"), std::nullopt);
+    EXPECT_EQ(unstarted.getString("any"), std::nullopt);
+    EXPECT_EQ(unstarted.getBoolean("any"), std::nullopt);
 
     Lines printed;
     ring.console.out = [&](std::string_view line) { printed.emplace_back(line); };
