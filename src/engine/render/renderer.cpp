@@ -110,9 +110,15 @@ void Renderer::quad(const Material& material, const Transform& transform, const 
     }
     prefetch(material);  // so that the batch's pictures decode side by side, until the first has to be waited for
     use(material);
-    const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
-    batchUvPerPixel = {std::min(batchUvPerPixel.x, std::abs(uv.size().x / pixels.x)),
-                       std::min(batchUvPerPixel.y, std::abs(uv.size().y / pixels.y))};
+    if (uv == Bounds{{0, 0}, {1, 1}}) {
+        const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
+        batchUvPerPixel = {std::min(batchUvPerPixel.x, std::abs(uv.size().x / pixels.x)),
+                           std::min(batchUvPerPixel.y, std::abs(uv.size().y / pixels.y))};
+    } else {
+        // A sheet's frames come and go at any size, and taking its finer mipmaps later means a long upload
+        // in the middle of a scene, so a picture drawn in parts is held whole.
+        batchUvPerPixel = {0, 0};
+    }
     const auto corners = transform.corners(box);
     const auto uvCorners = Transform{}.corners(uv);
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.emplace_back(corners[corner], uvCorners[corner], ink);
