@@ -72,8 +72,13 @@ BenchResult floor() {
     const engine::ScratchFolder scratch;
     engine::HeadlessHost host(app::contentSettings(core::Edition::spinner), {.appName = "bench"},
                               scratch.appFolders(engine::findResourceFolder()), benchScreen);
+    // Half-clear everywhere, so that every pixel is blended: a shipped picture with a clear middle draws only its
+    // frame.
+    engine::Bitmap halfClear = engine::Bitmap::blank(benchScreen.pixels);
+    for (std::size_t i = 3; i < halfClear.pixels.size(); i += 4) halfClear.pixels[i] = 128;
+    if (!engine::writePng(halfClear, scratch.path() / "floor.png")) throw std::runtime_error("cannot write the floor");
     const auto picture = host.engine().display.stage->addImage(
-        "images/vig.png", {.at = shell::contentCentre, .size = shell::contentSize});
+        scratch.path() / "floor.png", {.at = shell::contentCentre, .size = shell::contentSize});
     host.draw();  // uploads the picture
     return measure(host, 300, [&host] { host.step(); });
 }
