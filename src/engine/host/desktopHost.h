@@ -27,6 +27,11 @@ private:
     bool launchUrl(const std::string& url) override;
     void askPendingAlert();
 
+    /// Set before any thread starts: pictures decode and draw on threads of their own, and the C library would give
+    /// each of them a heap that keeps what it once held.
+    struct SharedHeaps {
+        SharedHeaps();
+    } sharedHeaps;
     Window window;
     Renderer renderer;
     Engine running;
