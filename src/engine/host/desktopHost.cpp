@@ -15,7 +15,7 @@ namespace engine {
 
 DesktopHost::SharedHeaps::SharedHeaps() {
 #if defined(__GLIBC__)
-    // Two heaps serve the decoding threads nearly as fast as one each, in about 60 MB less memory.
+    // With two, the real game at a generated level takes about 30 MB less at its peak, and 40 MB less in play.
     mallopt(M_ARENA_MAX, 2);
 #endif
 }
