@@ -40,6 +40,14 @@ protected:
     static void drain(engine::Node& segment, engine::Millis dt, int seconds, double least = 0.001) {
         segment.scale.x = std::max(segment.scale.x - dt / std::chrono::seconds(seconds), least);
     }
+    /// Drains a segment, and hides it once it is narrower than `hiddenBelow` of its width, so that no sliver of it
+    /// waits for the play clock's next tick.
+    static void drainAway(engine::Node& segment, engine::Millis dt, int seconds, double hiddenBelow) {
+        drain(segment, dt, seconds, 0);
+        if (segment.scale.x >= hiddenBelow) return;
+        segment.scale.x = 0.001;
+        segment.alpha = 0;
+    }
 };
 
 }  // namespace play

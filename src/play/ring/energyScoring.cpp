@@ -23,10 +23,8 @@ void EnergyScoring::stepTimeBar(engine::Millis dt) {
     const levels::ScoreTimes times = context.scoreTimes();
     double& timePlayed = context.playState.timePlayed;
     if (timePlayed <= times.first) {
-        constexpr double emptied = 0.01;
-        engine::Node& overlay = *bar.timeBarOverlay;
-        drain(overlay, dt, times.first);
-        if (overlay.scale.x < emptied) overlay.alpha = 0;
+        constexpr double perfectShownDownTo = 0.01;
+        drainAway(*bar.timeBarOverlay, dt, times.first, perfectShownDownTo);
     } else {
         bar.timeBarOverlay->alpha = 0;
         bar.timeBarBG->fill = engine::black.withAlpha(64 * core::colour255);

@@ -45,13 +45,6 @@ void StarScoring::award() {
     if (stars > best) context.shell.run.pointsEarned = stars - std::exchange(best, stars);
 }
 
-void StarScoring::drainAway(engine::Node& segment, engine::Millis dt, int seconds, double hiddenBelow) {
-    drain(segment, dt, seconds, 0);
-    if (segment.scale.x >= hiddenBelow) return;
-    segment.scale.x = 0.001;
-    segment.alpha = 0;
-}
-
 void StarScoring::limitStars(int stars) {
     for (; litStars > stars; --litStars) {
         whileAlive.keep(bar.timerBarStars[litStars]->animate({.time = 250ms, .alpha = 0.3}));

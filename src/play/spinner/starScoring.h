@@ -16,9 +16,6 @@ public:
     void award() override;
 
 private:
-    /// Shrinks a segment, and hides it once it is narrower than `hiddenBelow` of its width, so that no sliver of it
-    /// waits for the play clock's next tick.
-    void drainAway(engine::Node& segment, engine::Millis dt, int seconds, double hiddenBelow);
     /// Dims the groups of more stars than that.
     void limitStars(int stars);
 
