@@ -228,6 +228,35 @@ TEST(StarTimeBar, RunsFromTheFirstTouchAndDimsEachStarOnceItsWindowHasClosed) {
     }
 }
 
+TEST(Targets, ASideWithoutATargetYetDimsItsSpinnerButNotItsLineUntilItLosesOne) {
+    constexpr int lateEntry = 8;  // the right hand comes in after four sections, and the left then holds its note
+    HeadlessGame game({.progress = playtest::progressOpenTo(lateEntry)});
+    playtest::launchLevel(game, lateEntry);
+    const auto& sections = game.shell().data.catalogue.levelDefv2[lateEntry].targetData;
+    ASSERT_TRUE(sections[1].target.left && !sections[1].target.right);
+    const auto swap = std::ranges::find_if(
+        sections, [](const levels::LevelSection& section) { return section.target.right && !section.target.left; });
+    ASSERT_NE(swap, sections.end());
+    const auto alphas = [&game](std::string_view name) {  // left, then right
+        std::vector<double> alpha(2);
+        for (const auto& node : game.visible(name)) {
+            alpha.at(node->contentBounds().centre().x < shell::contentCentre.x ? 0 : 1) = node->alpha;
+        }
+        return alpha;
+    };
+
+    game.host().wait(600ms);
+    EXPECT_THAT(alphas("spinner"), ElementsAre(1, 0.5));
+    EXPECT_THAT(alphas("speedLine"), ElementsAre(1, 1));
+
+    playtest::SimulatedPlayer player(game);
+    const int section = static_cast<int>(swap - sections.begin()) + 1;
+    ASSERT_TRUE(player.playUntil([&] { return playStateOf(game).subLevel == section; }));
+    player.playFrame();
+    EXPECT_THAT(alphas("spinner"), ElementsAre(0.5, 1));
+    EXPECT_THAT(alphas("speedLine"), ElementsAre(0.5, 1));
+}
+
 TEST(PlayLayout, SectionDotsWrapAfterTwelveAndAResizeRestoresTheVignetteAndFollowsTheEdges) {
     constexpr int longLevel = 8;  // of 13 sections
     for (const bool vigIsOn : {true, false}) {
