@@ -357,9 +357,17 @@ TEST(SpinnerInput, SticksNeverTurnASpinnerAndTheFirstLessonHearsThemOnlyAfterAWh
     host.step();
     EXPECT_TRUE(playStateOf(game).hasSpinnedRing);
 
-    // A touch that begins in the frame of a stick's move is not taken, but the next one is.
+    // A touch that begins in the frame of a stick's move is not taken but passed on, and the next one is taken.
     engine::Node& spinner = *game.visible("spinner").at(0);
     const Vec2 centre = spinner.position;
+    const engine::Owned<engine::Box> beneath = game.engine().display.stage->addRect(
+        {.at = centre, .size = engine::square(400), .isVisible = false, .isHitTestable = true});
+    beneath->toBack();
+    int passedOn = 0;
+    beneath->onTouch([&passedOn](const engine::TouchEvent& touch) {
+        passedOn += touch.phase == engine::TouchPhase::began ? 1 : 0;
+        return true;
+    });
     for (const bool isStickMoved : {true, false}) {
         if (isStickMoved) stick();
         const int finger = host.press(centre + Vec2{0, -150}, engine::PointerSource::finger);
@@ -368,6 +376,7 @@ TEST(SpinnerInput, SticksNeverTurnASpinnerAndTheFirstLessonHearsThemOnlyAfterAWh
         host.step(2);
         host.release(finger);
         EXPECT_EQ(spinner.rotation != 0, !isStickMoved);
+        EXPECT_EQ(passedOn, 1);
     }
 }
 
