@@ -24,10 +24,8 @@ PlaySide::PlaySide(PlayContext& context, Instruments& instruments, PlayChannels&
       rows(context, column, startingLineY(context)),
       markers(context, column) {
     lineY = startingLineY(context);
-    if (isDimmed) {
-        instruments.setAlpha(side, context.values.ringOffAlpha);
-        rows.setLineAlpha(context.values.ringOffAlpha);
-    }
+    // Only the instrument starts dim. Its line follows it from the first time that the side loses a target.
+    if (isDimmed) instruments.setAlpha(side, context.values.ringOffAlpha);
     uncoverLabels();
 }
 

@@ -35,7 +35,7 @@ private:
     GridColumn rows;
     TargetMarkers markers;
     std::optional<Hold> hold;
-    bool isDimmed = !target();
+    bool isDimmed = !target();  ///< The instrument is, and so is its line once the side has lost a target.
 };
 
 }  // namespace play

@@ -48,7 +48,8 @@ Joystick::Joystick(engine::Group& parent, engine::Clock& clock, JoystickOptions 
     }
 
     constexpr double margin = 15;
-    group->position = options.position.value_or(Vec2{margin, shell::contentHeight - margin - joystickOuter->size.y});
+    group->position = {options.position_x.value_or(margin),
+                       options.position_y.value_or(shell::contentHeight - margin - joystickOuter->size.y)};
     group->alpha = options.joystickAlpha;
     joystickStart();
 }

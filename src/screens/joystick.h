@@ -36,8 +36,9 @@ struct JoystickOptions {
     engine::Vec2 backgroundOffset;  ///< From the base's centre.
     double backgroundAlpha = 1;
 
-    /// Of the base's top-left corner. Without one, it stands in the bottom-left corner of the content.
-    std::optional<engine::Vec2> position;
+    // The base's top-left corner. Each that is left out puts it in the bottom-left corner of the content.
+    std::optional<double> position_x;
+    std::optional<double> position_y;
     double ghost = 0;           ///< How plainly the touch itself shows, from 0 to 255.
     double joystickAlpha = 1;   ///< At rest.
     bool joystickFade = false;  ///< Brightens under a touch, and fades back afterwards.

@@ -12,8 +12,7 @@ std::string withTotal(std::string_view text, int total) {
 }  // namespace
 
 void NotificationManager::setReminders() {
-    if (!provider) return;
-    provider->cancelAll();
+    if (provider) provider->cancelAll();
 
     core::Progress& progress = shell.data.progress;
     if (!progress.hasShownFirstNotification) {
@@ -27,7 +26,9 @@ void NotificationManager::setReminders() {
 }
 
 void NotificationManager::schedule(std::chrono::days delay, const std::string& text) {
-    provider->schedule({.delay = delay, .alert = text, .sound = shell.platform.soundFormat.path("UI_Optimum")});
+    if (provider) {
+        provider->schedule({.delay = delay, .alert = text, .sound = shell.platform.soundFormat.path("UI_Optimum")});
+    }
 }
 
 }  // namespace services

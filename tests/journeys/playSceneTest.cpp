@@ -228,6 +228,35 @@ TEST(StarTimeBar, RunsFromTheFirstTouchAndDimsEachStarOnceItsWindowHasClosed) {
     }
 }
 
+TEST(Targets, ASideWithoutATargetYetDimsItsSpinnerButNotItsLineUntilItLosesOne) {
+    constexpr int lateEntry = 8;  // the right hand comes in after four sections, and the left then holds its note
+    HeadlessGame game({.progress = playtest::progressOpenTo(lateEntry)});
+    playtest::launchLevel(game, lateEntry);
+    const auto& sections = game.shell().data.catalogue.levelDefv2[lateEntry].targetData;
+    ASSERT_TRUE(sections[1].target.left && !sections[1].target.right);
+    const auto swap = std::ranges::find_if(
+        sections, [](const levels::LevelSection& section) { return section.target.right && !section.target.left; });
+    ASSERT_NE(swap, sections.end());
+    const auto alphas = [&game](std::string_view name) {  // left, then right
+        std::vector<double> alpha(2);
+        for (const auto& node : game.visible(name)) {
+            alpha.at(node->contentBounds().centre().x < shell::contentCentre.x ? 0 : 1) = node->alpha;
+        }
+        return alpha;
+    };
+
+    game.host().wait(600ms);
+    EXPECT_THAT(alphas("spinner"), ElementsAre(1, 0.5));
+    EXPECT_THAT(alphas("speedLine"), ElementsAre(1, 1));
+
+    playtest::SimulatedPlayer player(game);
+    const int section = static_cast<int>(swap - sections.begin()) + 1;
+    ASSERT_TRUE(player.playUntil([&] { return playStateOf(game).subLevel == section; }));
+    player.playFrame();
+    EXPECT_THAT(alphas("spinner"), ElementsAre(0.5, 1));
+    EXPECT_THAT(alphas("speedLine"), ElementsAre(0.5, 1));
+}
+
 TEST(PlayLayout, SectionDotsWrapAfterTwelveAndAResizeRestoresTheVignetteAndFollowsTheEdges) {
     constexpr int longLevel = 8;  // of 13 sections
     for (const bool vigIsOn : {true, false}) {
@@ -328,9 +357,17 @@ TEST(SpinnerInput, SticksNeverTurnASpinnerAndTheFirstLessonHearsThemOnlyAfterAWh
     host.step();
     EXPECT_TRUE(playStateOf(game).hasSpinnedRing);
 
-    // A touch that begins in the frame of a stick's move is not taken, but the next one is.
+    // A touch that begins in the frame of a stick's move is not taken but passed on, and the next one is taken.
     engine::Node& spinner = *game.visible("spinner").at(0);
     const Vec2 centre = spinner.position;
+    const engine::Owned<engine::Box> beneath = game.engine().display.stage->addRect(
+        {.at = centre, .size = engine::square(400), .isVisible = false, .isHitTestable = true});
+    beneath->toBack();
+    int passedOn = 0;
+    beneath->onTouch([&passedOn](const engine::TouchEvent& touch) {
+        passedOn += touch.phase == engine::TouchPhase::began ? 1 : 0;
+        return true;
+    });
     for (const bool isStickMoved : {true, false}) {
         if (isStickMoved) stick();
         const int finger = host.press(centre + Vec2{0, -150}, engine::PointerSource::finger);
@@ -339,6 +376,7 @@ TEST(SpinnerInput, SticksNeverTurnASpinnerAndTheFirstLessonHearsThemOnlyAfterAWh
         host.step(2);
         host.release(finger);
         EXPECT_EQ(spinner.rotation != 0, !isStickMoved);
+        EXPECT_EQ(passedOn, 1);
     }
 }
 

@@ -19,9 +19,12 @@ void tapLockedLevel(HeadlessGame& game) {
     game.host().wait(600ms);
 }
 
+core::Progress savedProgress(HeadlessGame& game) {
+    return levels::GameData({.edition = game.shell().platform.edition}, game.folders, game.shell().console).progress;
+}
+
 bool isSavedAsOpen(HeadlessGame& game) {
-    const levels::GameData saved({.edition = game.shell().platform.edition}, game.folders, game.shell().console);
-    return saved.progress.unlockedLevels[lockedLevel] == true;
+    return savedProgress(game).unlockedLevels[lockedLevel] == true;
 }
 
 TEST(HouseAdverts, ADownloadedAdvertOpensALockedLevelForGood) {
@@ -94,6 +97,18 @@ TEST(Reminders, LeavingReplacesTheScheduleAndOnlyTheFirstTimeEverAddsTomorrow) {
 
     game.engine().send(engine::SystemEvent::suspend);
     EXPECT_THAT(pendingDays(), ElementsAre(2, 4, 7, 28));
+}
+
+TEST(Reminders, TheFirstSuspendOfAllIsSavedAlsoWhereNothingSchedulesThem) {
+    for (const bool hasService : {true, false}) {
+        GameSetup setup{.device = engine::describeDevice(hasService ? "android" : "linux")};
+        std::optional<support::ScriptedProviders> scripted;
+        if (hasService) scripted.emplace(setup.options.providers);
+        HeadlessGame game(setup);
+        EXPECT_FALSE(savedProgress(game).hasShownFirstNotification);
+        game.engine().send(engine::SystemEvent::suspend);
+        EXPECT_TRUE(savedProgress(game).hasShownFirstNotification) << hasService;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/bareEngine.h"
 #include "screens/joystick.h"
+#include "shell/geometry.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ protected:
     static constexpr Vec2 centre{70, 60};
 
     std::unique_ptr<screens::Joystick> make(screens::JoystickOptions options) {
-        options.position = Vec2{10, 0};
+        options.position_x = 10;
+        options.position_y = 0;
         return screens::newJoystick(stage, engine.clock, std::move(options));
     }
     Vec2 knob() { return stage.findAll("joystickInner").at(0)->localToContent(); }
@@ -37,6 +39,15 @@ TEST_F(Joystick, TheKnobFollowsTheTouchAsFarAsTheRim) {
     host.release(touch);
     EXPECT_FALSE(joystick->reading());
     EXPECT_EQ(knob(), centre);
+}
+
+TEST_F(Joystick, EachCoordinateOfItsPlaceThatIsLeftOutHasItsOwnDefault) {
+    const auto placeOf = [this](screens::JoystickOptions options) {
+        return screens::newJoystick(stage, engine.clock, std::move(options))->group->position;
+    };
+    EXPECT_EQ(placeOf({}), (Vec2{15, shell::contentHeight - 15 - 120}));
+    EXPECT_EQ(placeOf({.position_x = 40}), (Vec2{40, shell::contentHeight - 15 - 120}));
+    EXPECT_EQ(placeOf({.position_y = 40}), (Vec2{15, 40}));
 }
 
 TEST_F(Joystick, StoppingLetsGoAndReportsOnceMore) {

@@ -83,7 +83,7 @@ bool Spinner::spinnerTouch(const engine::TouchEvent& touch) {
         if (touch.isRelease()) release();
     }
     if (!context.shell.run.acceptPointer(touch.source)) return false;
-    if (context.shell.run.isPaused || context.playState.hasMovedController) return true;
+    if (context.shell.run.isPaused || context.playState.hasMovedController) return false;  // passed on untaken
 
     if (touch.phase == engine::TouchPhase::began) {
         touchArea->takeFocus(touch.id);

@@ -68,10 +68,6 @@ ResetBox::Panel ResetBox::addPanel(Vec2 centre, const engine::Picture& icon, cor
     const engine::Colour paper = shell.platform.isSpinnerEdition() ? engine::black.withAlpha(0.95) : engine::white;
 
     const auto box = resetBox->addRoundedRect(20, {.at = centre, .size = panelSize, .fill = paper});
-    if (shell.platform.isSpinnerEdition()) {  // black on near-black needs an edge
-        box->strokeWidth = 3;
-        box->stroke = ink;
-    }
     resetBox->addImage(icon, {.at = at(-0.25, -0.15), .size = Vec2{95.2, 102.4}, .fill = ink});
     const auto total = resetBox->addText("0", {.size = 60}, {.at = at(0.2, -0.15), .fill = ink});
     if (shell.platform.isIos()) total->position.y += 0.15 * total->size.y;

@@ -17,11 +17,12 @@ constexpr engine::Colour trackColour = core::rgb255(250, 250, 250);
 
 }  // namespace
 
-SensitivitySlider::SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics)
+SensitivitySlider::SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics,
+                                     MarkerPhases& phases)
     : shell(shell), analytics(analytics), group(parent.addGroup()), whileAlive(shell.engine.clock) {
     constexpr double markerGap = 80;
-    addMarker(trackLeft - markerGap, core::rgb255(0, 200, 0), 0.03);
-    addMarker(trackRight + markerGap, core::rgb255(200, 0, 0), 0.25);
+    addMarker(trackLeft - markerGap, core::rgb255(0, 200, 0), 0.03, phases.easy);
+    addMarker(trackRight + markerGap, core::rgb255(200, 0, 0), 0.25, phases.hard);
     group->addRoundedRect(12, {.at = trackCentre, .size = trackSize, .fill = trackColour});
 
     sliderKnob = group->addImage(shell.platform.sizedImage("images/newUI/slider"),
@@ -41,12 +42,12 @@ void SensitivitySlider::nudge(double distance) {
     applySensitivity();
 }
 
-void SensitivitySlider::addMarker(double x, engine::Colour colour, double radiansPerFrame) {
+void SensitivitySlider::addMarker(double x, engine::Colour colour, double radiansPerFrame, double& phase) {
     constexpr double swing = 35;
     const Vec2 rest{x, trackCentre.y};
     group->addRoundedRect(5, {.at = rest, .size = Vec2{56, 100}, .fill = trackColour});
     const auto marker = group->addRoundedRect(1, {.at = rest, .size = Vec2{30, 6}, .fill = colour});
-    whileAlive.everyFrame([marker, radiansPerFrame, phase = 0.0]() mutable {
+    whileAlive.everyFrame([marker, radiansPerFrame, &phase] {
         phase = std::fmod(phase + radiansPerFrame, 2 * std::numbers::pi);
         marker->position.y = trackCentre.y + swing * std::sin(phase);
     });

@@ -6,9 +6,16 @@
 
 namespace screens {
 
+/// Where each marker is in its bob, in radians. The screen keeps them from one visit to the next.
+struct MarkerPhases {
+    double easy = 0;
+    double hard = 0;
+};
+
 class SensitivitySlider {
 public:
-    SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics);
+    /// `phases` must outlive the slider.
+    SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics, MarkerPhases& phases);
 
     /// Moves the knob sideways by that many units, as if it had been dragged there and let go.
     void nudge(double distance);
@@ -17,7 +24,7 @@ public:
     [[nodiscard]] engine::Vec2 knobPlace() const { return sliderKnob->position; }
 
 private:
-    void addMarker(double x, engine::Colour colour, double radiansPerFrame);
+    void addMarker(double x, engine::Colour colour, double radiansPerFrame, double& phase);
     bool sliderTouch(const engine::TouchEvent& touch);
     void moveKnobTo(double x);
     void applySensitivity();

@@ -34,7 +34,7 @@ void SettingsScreen::sceneCreate() {
     addOptions();
     backButton.emplace(*view, shell).keepInSafeArea();
     whenReleased(*backButton->image, shell.run, [this] { settingsBack(); });
-    slider.emplace(*view, shell, services.analytics);
+    slider.emplace(*view, shell, services.analytics, markerPhases);
     resetBox.emplace(*view, shell, [this] {
         if (focus) focus->followResetBox();
     });

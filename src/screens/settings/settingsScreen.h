@@ -24,6 +24,7 @@ private:
     void toggleCheatMode();
     void unlockAllLevels();
 
+    MarkerPhases markerPhases;  ///< Outlives the views, which level select purges.
     std::optional<OptionPair> handedness;
     std::optional<OptionPair> sparks;
     std::optional<OptionPair> notes;
