@@ -115,10 +115,11 @@ TEST(ShippedPictures, RingsHaveTheirBandWhereThePinRides) {
 
 TEST(ShippedPictures, EmittersHaveTheirTexturesAndStayCheapToDraw) {
     constexpr double screenArea = 1365 * 768;
-    for (const auto& name : words("lava_flow my_galaxy my_galaxy_bw")) {
+    for (const auto& name : words("lava_flow my_galaxy my_galaxy_bw editions/tumbaloo/my_galaxy")) {
         SCOPED_TRACE(name);
         const auto params = engine::readEmitterFile(asset(name + ".json"));
-        EXPECT_TRUE(is_regular_file(asset(params.textureFileName)));
+        // An edition's own emitter file is drawn with its own texture.
+        EXPECT_TRUE(is_regular_file(asset(std::filesystem::path(name).parent_path() / params.textureFileName)));
 
         const double first = params.startParticleSize;
         const double last = params.finishParticleSize;
