@@ -4,7 +4,7 @@ namespace core {
 
 engine::EmitterParams ParticleDesigner::loadParams(const std::filesystem::path& file,
                                                    const std::string& texturePrefix) const {
-    auto params = engine::readEmitterFile(display.resourceFolder / file);
+    auto params = engine::readEmitterFile(display.resource(file));
     params.textureFileName.insert(0, texturePrefix);
     return params;
 }

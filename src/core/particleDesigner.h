@@ -18,7 +18,8 @@ class ParticleDesigner {
 public:
     explicit ParticleDesigner(engine::Display& display) : display(display) {}
 
-    /// `file` is absolute, or relative to the resource folder. Throws when it is missing or damaged.
+    /// `file` is absolute, or relative to the resource folder, where the app's own copy comes first. Throws when it is
+    /// missing or damaged.
     [[nodiscard]] engine::EmitterParams loadParams(const std::filesystem::path& file,
                                                    const std::string& texturePrefix = "") const;
 

@@ -1,4 +1,5 @@
-// The slow swirl of lights behind the spinner edition's screens. Every row of worlds has a shape of its own.
+// The slow swirl behind level select and the menus: lights on the spinner edition's night, ink on the ring edition's
+// paper. Every row of worlds has a shape of its own.
 #pragma once
 
 #include "shell/backdrop.h"

@@ -18,10 +18,9 @@ void easeToward(double& value, double target) {
 
 PageTheme::PageTheme(shell::Shell& shell)
     : shell(shell),
+      galaxy(shell.engine.display, shell.backdrop),
       pageColour(levels::pageColour(shell.platform.edition, 0)),
-      vignetteTarget(core::rgb_to_hsl(pageColour)) {
-    if (shell.platform.isSpinnerEdition()) galaxy.emplace(shell.engine.display, shell.backdrop);
-}
+      vignetteTarget(core::rgb_to_hsl(pageColour)) {}
 
 void PageTheme::applyPageTheme() {
     const shell::RunState& run = shell.run;
@@ -31,7 +30,7 @@ void PageTheme::applyPageTheme() {
 
     if (isWorldPage(themedPage)) shell.run.worldNumber = themedPage + levels::maxWorlds * themedRow;
     themedRow == 0 ? aimAtHandMadePage() : aimAtGeneratedPage();
-    if (galaxy) galaxy->show(themedRow, pageColour);
+    galaxy.show(themedRow, pageColour);
 }
 
 void PageTheme::restart() {
@@ -39,7 +38,7 @@ void PageTheme::restart() {
 }
 
 void PageTheme::resume() {
-    if (galaxy) galaxy->resume(pageColour);
+    galaxy.resume(pageColour);
 }
 
 void PageTheme::update() {
@@ -49,7 +48,7 @@ void PageTheme::update() {
     const double wrap = core::flooredMod(current.h, 360) - current.h;
     current.h += wrap;
     vignetteTarget.h += wrap;
-    if (galaxy) galaxy->followTilt(shell.run.tilt);
+    if (shell.platform.isSpinnerEdition()) galaxy.followTilt(shell.run.tilt);
 }
 
 void PageTheme::aimAtHandMadePage() {

@@ -1,8 +1,6 @@
 // The colour of the page in view, which the vignette, the menu row and the background all take on.
 #pragma once
 
-#include <optional>
-
 #include "levelselect/galaxy.h"
 #include "shell/shell.h"
 
@@ -29,7 +27,7 @@ private:
     void aimAtGeneratedPage();
 
     shell::Shell& shell;
-    std::optional<Galaxy> galaxy;  ///< None in the ring edition: added light can't be seen on its white.
+    Galaxy galaxy;
     int themedPage = 0;
     int themedRow = 0;
     engine::Colour pageColour;

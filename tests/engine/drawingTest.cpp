@@ -252,4 +252,23 @@ TEST_F(Drawing, DenseScreensTakeTheDenseVariantAtTheSameSize) {
     EXPECT_THAT(pixelAt(100, 100), LooksLike(blue));
 }
 
+TEST_F(Drawing, AnAppsOwnPictureStandsInForTheSharedOneOfTheSameName) {
+    for (const char* folder : {"images", "own/images"}) create_directories(scratch.path() / folder);
+    plain("images/card.png", red);
+    plain("images/plain.png", red);
+    plain("own/images/card.png", blue, 16);
+    plain("own/images/card@2x.png", blue, 64);
+    const auto open = [&](const std::filesystem::path& ownResources) {
+        return std::make_unique<Display>(engine.clock,
+                                         ContentSettings{.contentSize = {200, 100}, .ownResources = ownResources},
+                                         scratch.path(), PixelSize{200, 100}, false);
+    };
+    EXPECT_EQ(open("")->picture("images/card.png").size, square(8));
+    const auto own = open("own");
+    EXPECT_EQ(own->picture("images/card.png").size, square(16));
+    EXPECT_EQ(own->picture("images/plain.png").size, square(8));
+    own->viewport.pixels = {400, 200};
+    EXPECT_EQ(own->picture("images/card.png").size, square(32));
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/config.h"
+#include "levels/palettes.h"
 #include "playtest/levelSelectSteps.h"
 
 namespace {
@@ -64,6 +66,45 @@ TEST(LevelSelect, DotsAndFlicksTurnThePagesAndTheLabelFollowsBoth) {
         game.clickOn("pageDot0");
         EXPECT_EQ(run.pageNumber, 0);
         EXPECT_THAT(pageLabel(), testing::IsEmpty());
+    }
+}
+
+TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBackground) {
+    struct Case {
+        Edition edition;
+        double lighter;  ///< The galaxy's light on the spinner edition's night, or its ink on the ring edition's paper.
+    };
+    for (const auto [edition, lighter] : {Case{Edition::spinner, 1}, Case{Edition::ring, -1}}) {
+        SCOPED_TRACE(app::titleOf(edition));
+        HeadlessGame game({.edition = edition, .outputs = {.pixels = {320, 180}, .willDraw = true}});
+        playtest::reachLevelSelect(game);
+        game.clickOn("pageDot2");
+        game.host().wait(1500ms);
+
+        const auto& galaxy = game.shell().backdrop.bgEmitter.node;
+        ASSERT_TRUE(galaxy);
+        EXPECT_TRUE(galaxy->particles.isRunning());
+        EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
+        const engine::Colour pageColour = levels::pageColour(edition, 2);
+        for (const engine::Colour& colour :
+             {galaxy->particles.params.startColor, galaxy->particles.params.finishColor}) {
+            EXPECT_EQ(colour.withAlpha(1), pageColour);
+        }
+
+        game.host().draw();
+        const engine::Bitmap shown = game.host().capture();
+        galaxy->isVisible = false;
+        const engine::Bitmap hidden = game.host().capture();
+        int changed = 0;
+        for (int y = 0; y < shown.size.height; ++y) {
+            for (int x = 0; x < shown.size.width; ++x) {
+                const engine::Colour with = shown.at(x, y);
+                const engine::Colour without = hidden.at(x, y);
+                const double gain = lighter * (with.r + with.g + with.b - without.r - without.g - without.b);
+                if (gain > 0.03) ++changed;
+            }
+        }
+        EXPECT_GT(changed, shown.size.width * shown.size.height / 100) << changed;
     }
 }
 

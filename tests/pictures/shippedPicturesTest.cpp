@@ -6,6 +6,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include "bake/pictures/drawing.h"
 #include "engine/particles/emitterParams.h"
 #include "pictures/bakedPicture.h"
 
@@ -39,10 +40,11 @@ TEST(ShippedPictures, EveryPictureThatTheGameNamesIsBaked) {
     expectFiles("{}.png", "Defaultlogo_2048x1536 icons/whirrel icons/tumbaloo");
     expectFiles("images/{}.png",
                 "WR_Logo_01_shadow bar_top btn_video button_ad button_game_center button_game_circle button_pgs "
-                "button_share control2 control2_osx credits_WR dot exit_a200 gamestick/button_a_grey "
+                "button_share credits_WR dot exit_a200 gamestick/button_a_grey "
                 "gamestick/button_b_grey headphones_WR likeMask mask_list newUI/back newUI/tick newUI/vibration_on "
                 "rating settings_sparks_off settings_sparks_on timeBar32 whirrel/star whirrel/star_n");
     expectFiles("fallback/{}.png", "tumbaloo whirrel");
+    expectFiles("editions/{}/images/control2.png editions/{}/images/control2_osx.png", "tumbaloo whirrel");
     expectFiles("images/score/{}.png", "energy like login logout panel player trophy");
     expectFiles("images/name_{}.png", "brazilianp chinese japanese korean russian");
     expectFiles("images/{}.png images/{}_h.png",
@@ -60,6 +62,40 @@ TEST(ShippedPictures, EveryPictureThatTheGameNamesIsBaked) {
         "images/Particles/{}.png",
         "my_galaxy star_classic blades fins star_4 flower heart hex hexstars leaves ninja3 ninja5 nuclear flags "
         "rose snowflake star_5 swirl tri trif twist waves wings wobble geoswirl balls citrus clover");
+}
+
+/// The words that a drawing shows, as it draws them: what it borrows but doesn't show is left out.
+std::string shownWords(const Drawing& drawing, pugi::xml_node element) {
+    std::string shown;
+    for (const pugi::xml_node child : element.children()) {
+        const std::string_view name = child.name();
+        if (name == "text") shown += std::string(child.text().get()) + '\n';
+        if (name == "use") {
+            const std::string id = std::string(child.attribute("xlink:href").value()).substr(1);
+            shown += shownWords(drawing, drawing.root().find_node(
+                                             [&](pugi::xml_node node) { return node.attribute("id").value() == id; }));
+        }
+        if (name != "symbol" && name != "defs") shown += shownWords(drawing, child);
+    }
+    return shown;
+}
+
+TEST(ShippedPictures, EachEditionsControlsSpeakOfThatEditionOnly) {
+    struct Case {
+        const char* edition;
+        const char* otherWords;
+    };
+    for (const auto [edition, otherWords] :
+         {Case{"whirrel", "Tumbaloo hoop swing"}, Case{"tumbaloo", "Whirrel spinner"}}) {
+        for (const char* window : {"control2", "control2_osx"}) {
+            const Drawing drawing(fmt::format("{}/editions/{}/images/{}.svg", PICTURE_SOURCES, edition, window),
+                                  PICTURE_SOURCES);
+            const std::string shown = shownWords(drawing, drawing.root());
+            SCOPED_TRACE(shown);
+            EXPECT_NE(shown.find("MOUSE OR TOUCH"), std::string::npos);
+            for (const auto& word : words(otherWords)) EXPECT_EQ(shown.find(word), std::string::npos) << word;
+        }
+    }
 }
 
 TEST(ShippedPictures, SkinsAreGreyAndTurnWithoutWobblingOrLeavingTheirSquare) {
@@ -115,10 +151,11 @@ TEST(ShippedPictures, RingsHaveTheirBandWhereThePinRides) {
 
 TEST(ShippedPictures, EmittersHaveTheirTexturesAndStayCheapToDraw) {
     constexpr double screenArea = 1365 * 768;
-    for (const auto& name : words("lava_flow my_galaxy my_galaxy_bw")) {
+    for (const auto& name : words("lava_flow my_galaxy my_galaxy_bw editions/tumbaloo/my_galaxy")) {
         SCOPED_TRACE(name);
         const auto params = engine::readEmitterFile(asset(name + ".json"));
-        EXPECT_TRUE(is_regular_file(asset(params.textureFileName)));
+        // An edition's own emitter file is drawn with its own texture.
+        EXPECT_TRUE(is_regular_file(asset(std::filesystem::path(name).parent_path() / params.textureFileName)));
 
         const double first = params.startParticleSize;
         const double last = params.finishParticleSize;

@@ -22,7 +22,7 @@ Display::~Display() {
 
 Picture Display::picture(const std::filesystem::path& file) {
     constexpr double denseScale = 2;
-    auto path = resourceFolder / file;
+    auto path = resource(file);
     double density = 1;
     if (viewport.pixelsPerUnit() >= denseScale) {
         auto dense = path.parent_path() / (path.stem().string() + "@2x" + path.extension().string());
@@ -34,6 +34,14 @@ Picture Display::picture(const std::filesystem::path& file) {
     auto texture = textures.load(path);
     const Vec2 size = texture->size.asVec2() / density;
     return {.name = file, .texture = std::move(texture), .size = size, .kept = {{}, size}};
+}
+
+std::filesystem::path Display::resource(const std::filesystem::path& file) const {
+    if (!settings.ownResources.empty() && file.is_relative()) {
+        auto own = resourceFolder / settings.ownResources / file;
+        if (fileExists(own)) return own;
+    }
+    return resourceFolder / file;
 }
 
 std::filesystem::path Display::fontFile(const std::string& fontName) const {

@@ -19,6 +19,9 @@ struct ContentSettings {
     /// For any other name, and for letters that a font lacks.
     std::filesystem::path systemFont;
     std::filesystem::path windowIcon;
+    /// Relative to the resource folder: its files stand in for those of the same names, so that apps that share one
+    /// resource folder can each have pictures and emitter files of their own.
+    std::filesystem::path ownResources;
 };
 
 class Display {
@@ -30,6 +33,8 @@ public:
     /// `file` is absolute, or relative to the resource folder. From two pixels to a unit upward, a file with "@2x"
     /// before its extension takes its place. Throws when it is missing or is no picture.
     Picture picture(const std::filesystem::path& file);
+    /// Where a file named relative to the resource folder is: the app's own copy when it has one.
+    [[nodiscard]] std::filesystem::path resource(const std::filesystem::path& file) const;
 
     [[nodiscard]] std::filesystem::path fontFile(const std::string& fontName) const;
 
