@@ -21,7 +21,7 @@ void JsonHandler::load(const BarCapacities& levelBarValues) {
 }
 
 void JsonHandler::save() {
-    if (write(progressFileName, encodeProgress(progress))) console.out("Saved Level Data");
+    if (write(progressFileName, encodedProgress())) console.out("Saved Level Data");
     if (write(settingsFileName, encodeSettings(settings))) console.out("Saved User Data");
 }
 
@@ -32,7 +32,7 @@ void JsonHandler::reset() {
         .hasShownFirstNotification = progress.hasShownFirstNotification,
     };
     progress.unlockedLevels[1] = true;
-    if (write(progressFileName, encodeProgress(progress))) console.out("Reset saved data");
+    if (write(progressFileName, encodedProgress())) console.out("Reset saved data");
 }
 
 nlohmann::json JsonHandler::loadFile(std::string_view name) const {
@@ -116,6 +116,11 @@ bool JsonHandler::write(std::string_view name, std::string_view text) {
         console.err(fmt::format("Can't write {}: {}", file.string(), error.what()));
         return false;
     }
+}
+
+const std::string& JsonHandler::encodedProgress() {
+    if (!lastEncoded || lastEncoded->progress != progress) lastEncoded = {progress, encodeProgress(progress)};
+    return lastEncoded->text;
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
 namespace core {
@@ -25,6 +26,28 @@ constexpr std::string_view draftMark = ".draft-";
 bool isNameTaken(const fs::path& file) {
     std::error_code ignored;
     return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
+/// The name that a chain of symbolic links ends at, which need not exist yet. Any other name is its own end.
+fs::path endOfLinks(fs::path file) {
+    constexpr int mostLinks = 40;  // as many as the system itself follows before it gives up
+    for (int followed = 0; followed < mostLinks; ++followed) {
+        std::error_code unreadable;
+        if (!fs::is_symlink(fs::symlink_status(file, unreadable))) return file;
+        const fs::path target = fs::read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    throw std::runtime_error("its links lead round in a loop");
+}
+
+/// A rename lasts through a power cut only once the folder that holds it is on the disk too.
+void syncFolder(const fs::path& folder, const DiskCalls& disk) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) throwLastError();
+    const int flushed = disk.flush(descriptor);
+    const int reason = errno;
+    ::close(descriptor);
+    if (flushed != 0) throw std::system_error(reason, std::generic_category());
 }
 
 /// The next version of a file, under a name that no other run shares. It vanishes unless it is published.
@@ -56,6 +79,7 @@ public:
         if (disk.close(std::exchange(descriptor, -1)) != 0) throwLastError();
         if (disk.rename(name.c_str(), file.c_str()) != 0) throwLastError();
         isPublished = true;
+        syncFolder(file.parent_path(), disk);
     }
 
 private:
@@ -97,9 +121,11 @@ void writeWholeFile(const fs::path& file, std::string_view bytes, const DiskCall
 
     std::error_code reportedByTheDraft;
     fs::create_directories(file.parent_path(), reportedByTheDraft);
-    Draft draft(file, disk);
+    // A link stays as it is, and the file that it leads to is replaced in its own folder, where a rename can reach.
+    const fs::path target = endOfLinks(file);
+    Draft draft(target, disk);
     draft.write(bytes);
-    draft.publishAs(file);
+    draft.publishAs(target);
 }
 
 std::optional<fs::path> setAside(const fs::path& file, const DiskCalls& disk) {

@@ -17,7 +17,7 @@ namespace core {
 struct DiskCalls {
     std::function<int(char*)> create = ::mkstemp;
     std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
-    std::function<int(int)> flush = ::fsync;
+    std::function<int(int)> flush = ::fsync;  ///< The new file's, then its folder's once the rename is done.
     std::function<int(int)> close = ::close;
     std::function<int(const char*, const char*)> rename = ::rename;
 };
@@ -25,7 +25,8 @@ struct DiskCalls {
 /// No value when nothing has that name. Throws std::runtime_error with the reason when something has but can't be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
-/// Leaves the file alone when it holds these bytes already. Throws std::runtime_error with the reason on failure.
+/// Leaves the file alone when it holds these bytes already. A symbolic link stays, and the file that it leads to takes
+/// the bytes. Throws std::runtime_error with the reason on failure.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes, const DiskCalls& disk = {});
 
 /// Moves a file to an unused name beside it and returns that name, or no value when the file has gone already.

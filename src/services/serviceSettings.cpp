@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/outsideNumbers.h"
 #include "core/saveFormat.h"
 #include "core/wholeFile.h"
 #include "engine/net/links.h"
@@ -12,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 using shell::Store;
+
+constexpr core::NumberRange<int> ports{1, 65535};
 
 /// A name under which a setting may differ, and whether this run goes by it.
 struct Target {
@@ -64,11 +67,13 @@ void readForTarget(ServiceSettings& settings, const json& file, const shell::Pla
     settings.vungle = advertIds(table(table(file, "vungle"), firstOf({amazon, ios, debug})));
 }
 
-ServiceSettings decode(const json& file, const shell::Platform& platform) {
+ServiceSettings decode(const json& file, const std::filesystem::path& name, const shell::Platform& platform,
+                       const core::Console& console) {
     if (!file.is_object()) throw std::runtime_error("it is not a JSON object");
+    const int probePort = core::numberAt(file, "probePort", ports, ServiceSettings().probePort, name.string(), console);
     ServiceSettings settings{.s3Path = text(file, "s3Path"),
                              .probeAddress = text(file, "probeAddress"),
-                             .probePort = read(file, "probePort", ServiceSettings().probePort),
+                             .probePort = probePort,
                              .makerLink = text(file, "makerLink"),
                              .engineLink = text(file, "engineLink"),
                              .profileLinks = read<std::array<std::string, 3>>(file, "profileLinks"),
@@ -102,7 +107,7 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& configFolder, c
     const auto file = configFolder / serviceSettingsFileName;
     try {
         const auto contents = core::readWholeFile(file);
-        return contents ? decode(core::decodeJson(*contents), platform) : ServiceSettings();
+        return contents ? decode(core::decodeJson(*contents), file, platform, console) : ServiceSettings();
     } catch (const std::runtime_error& error) {
         console.err(fmt::format("Ignoring {}, so online services are off: {}", file.string(), error.what()));
         return {};

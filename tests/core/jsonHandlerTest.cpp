@@ -77,6 +77,24 @@ TEST(JsonHandler, TheNextRunFindsWhatWasSaved) {
     EXPECT_THAT(files.printed, ElementsAre("Saved Level Data", "Saved User Data"));
 }
 
+TEST(JsonHandler, ASaveThatIsALinkStaysOneAndItsTargetTakesTheProgress) {
+    support::PlayerFiles files;
+    Game(files).handler.save();
+    const std::filesystem::path synced = files.folders.documents.parent_path() / "synced";
+    create_directory(synced);
+    rename(files.path(progressFileName), synced / progressFileName);
+    create_symlink(synced / progressFileName, files.path(progressFileName));
+
+    Game game(files);
+    game.progress.starsEarned[1] = 3;
+    game.handler.save();
+
+    EXPECT_TRUE(is_symlink(files.path(progressFileName)));
+    EXPECT_EQ(Game(files).progress.starsEarned[1], 3);
+    EXPECT_EQ(files.readJson(progressFileName), json::parse(std::ifstream(synced / progressFileName)));
+    EXPECT_THAT(files.errors, IsEmpty());
+}
+
 TEST(JsonHandler, WritesOnlyTheFileThatChanged) {
     support::PlayerFiles files;
     int writes = 0;

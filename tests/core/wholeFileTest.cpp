@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/wholeFile.h"
 #include "support/playerFiles.h"
@@ -11,7 +12,12 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(WholeFile, KeepsTheOldBytesUntilTheNewOnesAreFlushed) {
+bool isFolder(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+TEST(WholeFile, KeepsTheOldBytesUntilTheNewOnesAreFlushedAndThenFlushesTheFolder) {
     support::PlayerFiles files;
     files.write("save", "old");
 
@@ -23,14 +29,62 @@ TEST(WholeFile, KeepsTheOldBytesUntilTheNewOnesAreFlushed) {
         return ::write(descriptor, bytes, 1);
     };
     disk.flush = [&](int descriptor) {
-        seen.push_back("flush over " + files.read("save"));
+        seen.push_back((isFolder(descriptor) ? "flush the folder over " : "flush over ") + files.read("save"));
         return ::fsync(descriptor);
     };
     writeWholeFile(files.path("save"), "up", disk);
 
-    EXPECT_THAT(seen, ElementsAre("write over old", "write over old", "flush over old"));
+    EXPECT_THAT(seen, ElementsAre("write over old", "write over old", "flush over old", "flush the folder over up"));
     EXPECT_EQ(files.read("save"), "up");
     EXPECT_THAT(files.names(), ElementsAre("save"));
+}
+
+TEST(WholeFile, WritesThroughALinkToTheFileThatItLeadsTo) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& link, const std::filesystem::path& synced)> makeLink;
+    };
+    const Case cases[] = {
+        {"absolute", [](const auto& link, const auto& synced) { create_symlink(synced / "save", link); }},
+        {"relative", [](const auto& link, const auto&) { create_symlink("../synced/save", link); }},
+        {"a link to a link",
+         [](const auto& link, const auto& synced) {
+             create_symlink(synced / "save", synced / "latest");
+             create_symlink("../synced/latest", link);
+         }},
+    };
+    for (const auto& [name, makeLink] : cases) {
+        SCOPED_TRACE(name);
+        support::PlayerFiles files;
+        const std::filesystem::path synced = files.folders.documents.parent_path() / "synced";
+        create_directory(synced);
+        std::ofstream(synced / "save") << "old";
+        makeLink(files.path("save"), synced);
+        const std::filesystem::path leadsTo = read_symlink(files.path("save"));
+
+        std::vector<bool> flushedFolders;
+        writeWholeFile(files.path("save"), "new", {.flush = [&](int descriptor) {
+                           flushedFolders.push_back(isFolder(descriptor));
+                           return ::fsync(descriptor);
+                       }});
+
+        EXPECT_TRUE(is_symlink(files.path("save")));
+        EXPECT_EQ(read_symlink(files.path("save")), leadsTo);
+        EXPECT_EQ(readWholeFile(synced / "save"), "new");
+        EXPECT_THAT(flushedFolders, ElementsAre(false, true));
+        for (const auto& entry : std::filesystem::directory_iterator(synced)) {
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("draft")));
+        }
+    }
+}
+
+TEST(WholeFile, ALoopOfLinksIsRefused) {
+    support::PlayerFiles files;
+    create_symlink("other", files.path("save"));
+    create_symlink("save", files.path("other"));
+    EXPECT_THROW(writeWholeFile(files.path("save"), "new"), std::runtime_error);
+    EXPECT_TRUE(is_symlink(files.path("save")));
+    EXPECT_THAT(files.names(), ElementsAre("other", "save"));
 }
 
 TEST(WholeFile, TwoWritersNeverMixTheirBytes) {

@@ -1,11 +1,12 @@
 // Feeds mutated copies of real files to the readers of everything that comes from a disk or a server: the player's
-// two files, the house adverts' list and the more-games list. Run it under the sanitizers:
+// two files, the service settings, the house adverts' list and the more-games list. Run it under the sanitizers:
 //   fuzzReaders ASSET_FOLDER [INPUTS] [SEED]
 // It stops at the first input that a reader mishandles, and writes that input to the working folder.
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #endif
 
 #include "core/saveFormat.h"
+#include "engine/device/scratchFolder.h"
 #include "screens/moreGames/gameList.h"
 #include "services/adverts/houseAdList.h"
 
@@ -149,6 +151,15 @@ std::vector<Reader> readers(const std::filesystem::path& assets) {
          }},
         {"threeWorldProgress", readFile(assets / "savedDatav2.json"),
          [bars](const std::string& text) { (void)core::decodeThreeWorldProgress(text, bars); }},
+        {"services",
+         R"({"s3Path": "http://a.example/", "probeAddress": "192.0.2.1", "probePort": 53,
+             "profileLinks": ["http://b.example/", "", ""], "achievementIds": ["one", "two"],
+             "analyticsKey": {"ios": "key"}, "admob": {"ios": {"appId": "app", "rewarded": "unit"}}})",
+         [spinner, config = std::make_shared<engine::ScratchFolder>()](const std::string& text) {
+             std::ofstream(config->path() / services::serviceSettingsFileName, std::ios::binary) << text;
+             const services::ServiceSettings found = services::loadServiceSettings(config->path(), spinner, {});
+             if (found.probePort < 1 || found.probePort > 65535) throw std::logic_error("a port that no socket takes");
+         }},
         {"houseAds", readFile(assets / "houseAdData_v1.json"),
          [](const std::string& text) {
              const auto list = nlohmann::json::parse(text, nullptr, false);

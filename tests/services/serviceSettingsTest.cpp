@@ -54,6 +54,28 @@ TEST(ServiceSettings, AMissingFileIsSilentAndADamagedOneIsNamedAndIgnored) {
     }
 }
 
+TEST(ServiceSettings, APortThatNoSocketTakesIsTheDefaultAndNamedOnItsOwn) {
+    support::PlayerFiles files;
+    const auto withPort = [&](std::string_view port) {
+        files.write(serviceSettingsFileName,
+                    R"({"probeAddress": "192.0.2.1", "probePort": )" + std::string(port) + "}");
+        return loadServiceSettings(files.folders.documents, platformOf({}), files.console);
+    };
+    EXPECT_EQ(withPort("5353").probePort, 5353);
+    EXPECT_EQ(withPort("null").probePort, 53);
+    EXPECT_THAT(files.errors, IsEmpty());
+
+    for (const char* port : {"1e10", "-1e10", "4294967349", "65536", "0", "53.5", R"("80")"}) {
+        SCOPED_TRACE(port);
+        const ServiceSettings found = withPort(port);
+        EXPECT_EQ(found.probeAddress, "192.0.2.1");
+        EXPECT_EQ(found.probePort, 53);
+        EXPECT_THAT(std::exchange(files.errors, {}),
+                    ElementsAre(testing::AllOf(testing::HasSubstr("services.json"), testing::HasSubstr("\"probePort\""),
+                                               testing::HasSubstr("so it is 53"))));
+    }
+}
+
 TEST(ServiceSettings, WithEverythingEmptyNoServiceIsContacted) {
     for (const auto& device : {deviceOf("iphone"), deviceOf("android"), deviceOf("nook")}) {
         Rig rig(Edition::ring, device, [](ServiceSettings& settings) { settings = {}; });

@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <numbers>
 #include <random>
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "levels/levelPlace.h"
 #include "play/playScene.h"
 #include "playtest/levelSelectSteps.h"
 #include "playtest/simulatedPlayer.h"
@@ -71,8 +73,25 @@ bool hasPiledUp(const Holdings& now, const Holdings& least) {
            now.sounds > least.sounds + 5;
 }
 
-/// Level selects that show the same levels, locks, stars and bars hold alike.
-using LevelSelectShown = std::tuple<int, int, int, int>;
+/// The page rows whose level buttons exist. Level select makes a row's buttons when the row first comes near the
+/// screen, so a row that the strip has passed over holds its buttons from then on.
+std::set<int> builtRows(const engine::Engine& engine) {
+    constexpr std::string_view mark = "level";
+    std::set<int> rows;
+    for (const auto& node : engine.display.stage->descendants()) {
+        const std::string_view name = node->name;
+        if (!name.starts_with(mark)) continue;
+        int level = 0;
+        const auto [end, error] = std::from_chars(name.data() + mark.size(), name.data() + name.size(), level);
+        if (error == std::errc() && end == name.data() + name.size() && level > 0) {
+            rows.insert(levels::placeOf(level).pageRow);
+        }
+    }
+    return rows;
+}
+
+/// Level selects that show the same levels, locks, stars and bars, and have built the same rows, hold alike.
+using LevelSelectShown = std::tuple<int, int, int, int, std::set<int>>;
 
 class Monkey {
 public:
@@ -147,6 +166,7 @@ MonkeyReport Monkey::play() {
     try {
         while (played < length) {
             act();
+            if (run.afterEachAction) run.afterEachAction(game);
             countTime();
             ++report.events;
             report.scenes.insert(game.scene());
@@ -316,7 +336,8 @@ void Monkey::leaveToLevelSelect() {
     wait(3s);  // for what a return sets going to settle
     const Holdings held(game.engine());
     const Standing now(game.shell().data.progress);
-    const LevelSelectShown shown{game.shell().data.progression.numLevels(), now.unlocked, now.stars, now.fullBars};
+    const LevelSelectShown shown{game.shell().data.progression.numLevels(), now.unlocked, now.stars, now.fullBars,
+                                 builtRows(game.engine())};
     const auto [least, isFirst] = leastHeld.try_emplace(shown, held);
     if (hasPiledUp(held, least->second)) {
         throw Broken(

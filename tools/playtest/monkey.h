@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,10 +11,14 @@
 
 namespace playtest {
 
+class HeadlessGame;
+
 struct MonkeyRun {
     core::Edition edition = core::Edition::spinner;
     std::uint32_t seed = 1;  ///< Chooses the device, the starting progress and every action.
     double minutes = 1;      ///< Of game time.
+    /// Runs after every action, so that a test can plant a fault for the monkey to find.
+    std::function<void(HeadlessGame&)> afterEachAction;
 };
 
 struct MonkeyReport {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/outsideNumbers.h"
 #include "engine/net/links.h"
 
 namespace services {
@@ -13,15 +14,12 @@ namespace {
 using engine::Vec2;
 using nlohmann::json;
 
-struct Range {
-    double least;
-    double most;
-};
+using Range = core::NumberRange<double>;
 
 constexpr Range fractions{0, 1};
 constexpr Range sizes{1, 16384};
 constexpr Range countdowns{0, 120};
-constexpr Range chances{0, 1'000'000};
+constexpr core::NumberRange<int> chances{0, 1'000'000};
 constexpr std::size_t mostRecords = 1000;  ///< So that the sum of the chances fits an int.
 constexpr std::size_t longestText = 128;
 
@@ -29,11 +27,11 @@ void require(bool isSound) {
     if (!isSound) throw std::invalid_argument("unsound house advert");
 }
 
-double number(const json& value, Range range) {
-    require(value.is_number());
-    const auto found = value.get<double>();
-    require(found >= range.least && found <= range.most);
-    return found;
+template <class Number>
+Number number(const json& value, core::NumberRange<Number> range) {
+    const std::optional<Number> found = core::numberIn(value, range);
+    require(found.has_value());
+    return *found;
 }
 
 /// A null counts as absent.
@@ -66,9 +64,7 @@ bool isPlainFileName(const std::string& name) {
 }
 
 int chanceOf(const json& record) {
-    const double chance = number(record.at("chance"), chances);
-    require(chance == std::floor(chance));
-    return static_cast<int>(chance);
+    return number(record.at("chance"), chances);
 }
 
 std::optional<engine::Colour> colourOf(const json* parts) {
