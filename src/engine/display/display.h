@@ -30,6 +30,10 @@ public:
     /// `file` is absolute, or relative to the resource folder. From two pixels to a unit upward, a file with "@2x"
     /// before its extension takes its place. Throws when it is missing or is no picture.
     Picture picture(const std::filesystem::path& file);
+    /// A picture from outside the game, held no finer than it needs to be for being shown at `shownSize`, in content
+    /// units, in the window as it is now, which is also its natural size. None when its header is not that of a PNG
+    /// or JPEG of a texture's size.
+    std::optional<Picture> outsidePicture(const std::filesystem::path& file, Vec2 shownSize);
 
     [[nodiscard]] std::filesystem::path fontFile(const std::string& fontName) const;
 
