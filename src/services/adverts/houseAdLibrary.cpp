@@ -7,6 +7,7 @@
 
 #include "core/saveFormat.h"
 #include "engine/net/links.h"
+#include "engine/render/outsidePicture.h"
 
 namespace services {
 namespace {
@@ -30,16 +31,21 @@ std::optional<HouseAdList> decodeDownload(const std::string& body) {
 }
 
 /// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
+/// What fails is deleted, along with any earlier copy.
 void keepIfPicture(const std::string& body, const fs::path& file) {
     const fs::path candidate = file.parent_path() / ("." + file.filename().string());
-    std::error_code ignored;
+    std::error_code error;
+    bool isKept = false;
     try {
         core::writeWholeFile(candidate, body);
+        if (engine::decodesAsOutsidePicture(candidate)) {
+            fs::rename(candidate, file, error);
+            isKept = !error;
+        }
     } catch (const std::runtime_error&) {
-        return;
     }
-    if (engine::decodePicture(candidate)) fs::rename(candidate, file, ignored);
-    fs::remove(candidate, ignored);
+    if (!isKept) fs::remove(file, error);
+    fs::remove(candidate, error);
 }
 
 }  // namespace
@@ -62,9 +68,14 @@ void HouseAdLibrary::getLatestAdData() {
 std::optional<fs::path> HouseAdLibrary::pictureOf(const HouseAdRecord& record) const {
     const engine::Folders& folders = shell.engine.device.folders;
     for (const auto& folder : {folders.temporary, folders.resource / "fallback"}) {
-        if (engine::readPictureSize(folder / record.image)) return folder / record.image;
+        if (engine::measureOutsidePicture(folder / record.image)) return folder / record.image;
     }
     return {};
+}
+
+void HouseAdLibrary::forget(const fs::path& picture) {
+    std::error_code ignored;
+    if (picture.parent_path() == shell.engine.device.folders.temporary) fs::remove(picture, ignored);
 }
 
 void HouseAdLibrary::onList(const std::string& body) {
@@ -85,7 +96,8 @@ void HouseAdLibrary::fetchNextPicture() {
     while (!picturesToFetch.empty()) {
         const fs::path file = shell.engine.device.folders.temporary / picturesToFetch.back();
         picturesToFetch.pop_back();
-        if (engine::fileExists(file)) continue;
+        // Only the header is read here. One that is there but can't be shown is fetched again.
+        if (engine::measureOutsidePicture(file)) continue;
 
         request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
             body ? keepInBackground(std::move(*body), file) : fetchNextPicture();

@@ -14,12 +14,16 @@ class HouseAdLibrary {
 public:
     HouseAdLibrary(shell::Shell& shell, std::string s3Path);
 
-    /// Downloads the list, then its missing pictures one by one. What fails or doesn't decode changes nothing.
+    /// Downloads the list, then its missing pictures one by one. What fails or doesn't decode changes nothing, and is
+    /// never kept.
     void getLatestAdData();
     [[nodiscard]] bool isDownloading() const { return request.isPending() || keeping.valid(); }
 
     [[nodiscard]] const HouseAdList& list() const { return records; }
+    /// The downloaded picture where its header is sound, else the shipped one. Only the headers are read.
     [[nodiscard]] std::optional<std::filesystem::path> pictureOf(const HouseAdRecord& record) const;
+    /// Deletes a picture that was downloaded, so that it is fetched again. Leaves a shipped one alone.
+    void forget(const std::filesystem::path& picture);
 
 private:
     void onList(const std::string& body);
