@@ -9,6 +9,7 @@ namespace {
 
 using support::Delivery;
 using support::Reply;
+using testing::UnorderedElementsAre;
 
 constexpr const char* listPath = "/houseAds/houseAdData_v1.json";
 constexpr const char* goodList = R"([{"image": "new one.png", "chance": 1}, {"image": "../x.png", "chance": 1},
@@ -135,6 +136,28 @@ TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
     download();
     EXPECT_LT(longestFrame, stall);
     EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
+}
+
+TEST_F(HouseAdDownload, ANewListDeletesThePicturesThatItNoLongerNamesAndFetchesOnlySoMany) {
+    server.route("/houseAds/new%20one.png", {.body = picture});
+    download();
+    EXPECT_THAT(cachedFiles(), UnorderedElementsAre("new one.png", "second.png"));
+    server.route(listPath, {.body = R"([{"image": "second.png", "chance": 1}, {"image": "third.png", "chance": 1}])"});
+    server.route("/houseAds/third.png", {.body = picture});
+    download();
+    EXPECT_THAT(cachedFiles(), UnorderedElementsAre("second.png", "third.png"));
+
+    const std::size_t named = HouseAdLibrary::mostPicturesOfAList + 10;
+    std::string manyNames = "[";
+    for (std::size_t name = 0; name < named; ++name) {
+        manyNames += fmt::format(R"({}{{"image": "{}.png", "chance": 1}})", name == 0 ? "" : ",", name);
+        server.route(fmt::format("/houseAds/{}.png", name), {.body = picture});
+    }
+    server.route(listPath, {.body = manyNames + "]"});
+    const std::size_t requestsBefore = server.requests().size();
+    download();
+    EXPECT_EQ(server.requests().size() - requestsBefore, 1 + HouseAdLibrary::mostPicturesOfAList);
+    EXPECT_EQ(cachedFiles().size(), HouseAdLibrary::mostPicturesOfAList);
 }
 
 TEST_F(HouseAdDownload, TheShippedAdvertsServeWhileTheServerSaysNothing) {

@@ -1,6 +1,7 @@
 #include "services/adverts/houseAdLibrary.h"
 
 #include <ctime>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,15 @@ std::optional<HouseAdList> decodeDownload(const std::string& body) {
     } catch (const std::runtime_error&) {
         return {};
     }
+}
+
+/// In bytes: what the pictures of one list may take to download before the rest wait for a list that asks less.
+constexpr std::size_t mostBytesOfAList = std::size_t{96} * 1024 * 1024;
+
+std::set<std::string> imagesOf(const HouseAdList& list) {
+    std::set<std::string> images;
+    for (const auto& record : list) images.insert(record.image);
+    return images;
 }
 
 /// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
@@ -82,25 +92,39 @@ void HouseAdLibrary::onList(const std::string& body) {
     auto decoded = decodeDownload(body);
     if (!decoded) return;
 
-    records = std::move(*decoded);
     try {
         core::writeWholeFile(shell.engine.device.folders.documents / houseAdListName, body);
     } catch (const std::runtime_error& error) {
         shell.console.err(fmt::format("Cannot keep {}: {}", houseAdListName, error.what()));
     }
-    for (const auto& record : records) picturesToFetch.insert(picturesToFetch.begin(), record.image);
+    const std::set<std::string> kept = imagesOf(*decoded);
+    for (const std::string& image : imagesOf(records)) {
+        if (!kept.contains(image)) forget(shell.engine.device.folders.temporary / image);
+    }
+    records = std::move(*decoded);
+
+    picturesToFetch.clear();
+    for (const auto& record : records) {
+        if (picturesToFetch.size() == mostPicturesOfAList) break;
+        if (std::ranges::find(picturesToFetch, record.image) == picturesToFetch.end()) {
+            picturesToFetch.insert(picturesToFetch.begin(), record.image);
+        }
+    }
+    bytesFetched = 0;
     fetchNextPicture();
 }
 
 void HouseAdLibrary::fetchNextPicture() {
-    while (!picturesToFetch.empty()) {
+    while (!picturesToFetch.empty() && bytesFetched < mostBytesOfAList) {
         const fs::path file = shell.engine.device.folders.temporary / picturesToFetch.back();
         picturesToFetch.pop_back();
         // Only the header is read here. One that is there but can't be shown is fetched again.
         if (engine::measureOutsidePicture(file)) continue;
 
         request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
-            body ? keepInBackground(std::move(*body), file) : fetchNextPicture();
+            if (!body) return fetchNextPicture();
+            bytesFetched += body->size();
+            keepInBackground(std::move(*body), file);
         });
         return;
     }
