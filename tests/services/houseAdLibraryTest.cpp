@@ -108,6 +108,8 @@ TEST_F(HouseAdDownload, AHostileListLeavesTheGoodOneInPlace) {
 }
 
 TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
+    // As a picture that an earlier version of the game kept.
+    core::writeWholeFile(rig.host.folders.temporary / "new one.png", support::gifWithFrame(5000, 5000));
     for (const Reply& reply : std::vector<Reply>{{.status = 404, .body = picture},
                                                  {.body = picture, .delivery = Delivery::cutOff},
                                                  {.body = picture, .delivery = Delivery::endless},

@@ -118,8 +118,9 @@ void HouseAdLibrary::fetchNextPicture() {
     while (!picturesToFetch.empty() && bytesFetched < mostBytesOfAList) {
         const fs::path file = shell.engine.device.folders.temporary / picturesToFetch.back();
         picturesToFetch.pop_back();
-        // Only the header is read here. One that is there but can't be shown is fetched again.
+        // Only the header is read here. One that is there but can't be shown is deleted and fetched again.
         if (engine::measureOutsidePicture(file)) continue;
+        forget(file);
 
         request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
             if (!body) return fetchNextPicture();
