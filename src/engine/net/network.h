@@ -22,7 +22,8 @@ struct NetworkLimits {
 };
 
 /// Keeps a request going. Destroying or replacing it cancels the request, whose callback then never runs.
-/// That is safe at any time: inside a callback, and after the network has gone.
+/// That is safe at any time: inside a callback, and after the network has gone. A download whose answer is being
+/// checked finishes that check first.
 class [[nodiscard]] Request {
 public:
     Request() = default;
