@@ -7,6 +7,7 @@ find_package(fmt REQUIRED)
 find_package(GIF REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 

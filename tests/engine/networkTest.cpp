@@ -77,6 +77,16 @@ TEST_F(NetworkTest, ADownloadReplacesItsFileOnlyOnceAccepted) {
     EXPECT_FALSE(download(server.url("/list")));
 }
 
+TEST_F(NetworkTest, ADownloadIsCheckedOnAnotherThreadAndIsPendingUntilThen) {
+    server.route("/list", {.body = "new"});
+    std::thread::id checker;
+    EXPECT_TRUE(download(server.url("/list"), [&](const auto&) {
+        checker = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_NE(checker, std::this_thread::get_id());
+}
+
 TEST_F(NetworkTest, BadAnswersFailAndLoseNothing) {
     const std::string localFile = "file://" + file.string();
     server.route("/error", {.status = 500, .body = "Sorry"});

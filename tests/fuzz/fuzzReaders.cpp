@@ -1,5 +1,6 @@
 // Feeds mutated copies of real files to the readers of everything that comes from a disk or a server: the player's
-// two files, the service settings, the house adverts' list and the more-games list. Run it under the sanitizers:
+// two files, the service settings, the house adverts' list, the pictures from outside and the more-games list. Run
+// it under the sanitizers:
 //   fuzzReaders ASSET_FOLDER [INPUTS] [SEED]
 // It stops at the first input that a reader mishandles, and writes that input to the working folder.
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "core/saveFormat.h"
 #include "engine/device/scratchFolder.h"
+#include "engine/render/outsidePicture.h"
 #include "screens/moreGames/gameList.h"
 #include "services/adverts/houseAdList.h"
 
@@ -164,6 +166,23 @@ std::vector<Reader> readers(const std::filesystem::path& assets) {
          [](const std::string& text) {
              const auto list = nlohmann::json::parse(text, nullptr, false);
              if (!list.is_discarded()) checkHouseAds(services::decodeHouseAds(list));
+         }},
+        {"picture", readFile(assets / "images" / "timeBar32.png"),
+         [](const std::string& contents) {
+             const engine::ScratchFolder folder;
+             const auto file = folder.path() / "picture.png";
+             std::ofstream(file, std::ios::binary) << contents;
+             const auto size = engine::measureOutsidePicture(file);
+             if (!size) throw std::runtime_error("not a picture");
+             for (const engine::PixelSize least : {engine::PixelSize{}, engine::PixelSize{1, 1}}) {
+                 const auto bitmap = engine::decodeOutsidePicture(file, *size, least);
+                 if (bitmap && bitmap->pixels.size() != std::size_t{4} * bitmap->size.width * bitmap->size.height) {
+                     throw std::logic_error("a picture decoded to other pixels than its size");
+                 }
+                 if (bitmap && bitmap->size != engine::shrunkSize(*size, least)) {
+                     throw std::logic_error("a picture decoded to another size than it measured");
+                 }
+             }
          }},
         {"gameList", R"([[7, "unused", "org.example.play", 12345, "org.example.amazon"],
                         ["8", "x", "https://example.org/game", "99", "org.example.other"]])",

@@ -2,22 +2,20 @@
 
 #include "services/servicesRig.h"
 #include "support/loopbackServer.h"
+#include "support/outsidePictures.h"
 
 namespace services {
 namespace {
 
 using support::Delivery;
 using support::Reply;
+using testing::UnorderedElementsAre;
 
 constexpr const char* listPath = "/houseAds/houseAdData_v1.json";
 constexpr const char* goodList = R"([{"image": "new one.png", "chance": 1}, {"image": "../x.png", "chance": 1},
                                      {"image": "second.png", "chance": 0}])";
 
-std::string pngOf(engine::PixelSize size) {
-    const engine::ScratchFolder folder;
-    EXPECT_TRUE(engine::writePng(engine::Bitmap::blank(size), folder.path() / "a.png"));
-    return core::readWholeFile(folder.path() / "a.png").value();
-}
+using support::pngOf;
 
 class HouseAdDownload : public testing::Test {
 protected:
@@ -71,7 +69,7 @@ protected:
     /// Far longer than a frame's work here, and far shorter than any wait for the network.
     static constexpr auto stall = 100ms;
 
-    const std::string picture = pngOf({64, 36});
+    const std::string picture = pngOf(engine::PixelSize{64, 36});
     std::chrono::nanoseconds longestFrame{};  ///< Of this thread's time.
     support::LoopbackServer server;
     Rig rig{Edition::ring, {}, [this](ServiceSettings& settings) { settings.s3Path = server.url(); }};
@@ -110,24 +108,58 @@ TEST_F(HouseAdDownload, AHostileListLeavesTheGoodOneInPlace) {
 }
 
 TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
+    // As a picture that an earlier version of the game kept.
+    core::writeWholeFile(rig.host.folders.temporary / "new one.png", support::gifWithFrame(5000, 5000));
     for (const Reply& reply : std::vector<Reply>{{.status = 404, .body = picture},
                                                  {.body = picture, .delivery = Delivery::cutOff},
                                                  {.body = picture, .delivery = Delivery::endless},
                                                  {.delivery = Delivery::silence},
                                                  {.body = "<html></html>"},
                                                  {.body = picture.substr(0, picture.size() / 2)},
-                                                 {.body = pngOf({engine::maxTextureSide + 1, 1})}}) {
+                                                 {.body = pngOf({engine::maxTextureSide + 1, 1})},
+                                                 {.body = support::gifWithFrame(32768, 32769)},
+                                                 {.body = support::gifWithFrame(5000, 5000)},
+                                                 {.body = support::radianceThatIsAlsoADrawing()}}) {
         server.route("/houseAds/new%20one.png", reply);
         download(reply);
         EXPECT_THAT(cachedFiles(), ElementsAre("second.png"));
         EXPECT_FALSE(rig.services->adverts.houseAdManager.show(true));
         EXPECT_LT(longestFrame, stall);
     }
+    // A JPEG is taken by what it is, whatever its name.
+    server.route("/houseAds/new%20one.png", {.body = support::orangeJpeg()});
+    download();
+    EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
+    rig.host.wait(6s);
+    std::filesystem::remove(rig.host.folders.temporary / "new one.png");
+
     // Checking the largest picture that a texture holds takes far longer than a frame, so it must not be the game's.
     server.route("/houseAds/new%20one.png", {.body = pngOf({engine::maxTextureSide, engine::maxTextureSide})});
     download();
     EXPECT_LT(longestFrame, stall);
     EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
+}
+
+TEST_F(HouseAdDownload, ANewListDeletesThePicturesThatItNoLongerNamesAndFetchesOnlySoMany) {
+    server.route("/houseAds/new%20one.png", {.body = picture});
+    download();
+    EXPECT_THAT(cachedFiles(), UnorderedElementsAre("new one.png", "second.png"));
+    server.route(listPath, {.body = R"([{"image": "second.png", "chance": 1}, {"image": "third.png", "chance": 1}])"});
+    server.route("/houseAds/third.png", {.body = picture});
+    download();
+    EXPECT_THAT(cachedFiles(), UnorderedElementsAre("second.png", "third.png"));
+
+    const std::size_t named = HouseAdLibrary::mostPicturesOfAList + 10;
+    std::string manyNames = "[";
+    for (std::size_t name = 0; name < named; ++name) {
+        manyNames += fmt::format(R"({}{{"image": "{}.png", "chance": 1}})", name == 0 ? "" : ",", name);
+        server.route(fmt::format("/houseAds/{}.png", name), {.body = picture});
+    }
+    server.route(listPath, {.body = manyNames + "]"});
+    const std::size_t requestsBefore = server.requests().size();
+    download();
+    EXPECT_EQ(server.requests().size() - requestsBefore, 1 + HouseAdLibrary::mostPicturesOfAList);
+    EXPECT_EQ(cachedFiles().size(), HouseAdLibrary::mostPicturesOfAList);
 }
 
 TEST_F(HouseAdDownload, TheShippedAdvertsServeWhileTheServerSaysNothing) {

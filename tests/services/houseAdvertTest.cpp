@@ -1,4 +1,5 @@
 #include "services/servicesRig.h"
+#include "support/outsidePictures.h"
 
 namespace services {
 namespace {
@@ -9,9 +10,11 @@ constexpr const char* withButtons = R"("time": 2, "yesText": "Yes", "noText": "N
 
 /// One shipped picture with the given keys, over a scene that counts the pointer events that reach it.
 struct AdvertRig : Rig {
-    explicit AdvertRig(const char* keys, engine::SystemInfo device = {}) : Rig(Edition::spinner, std::move(device)) {
+    explicit AdvertRig(const char* keys, engine::SystemInfo device = {}, bool willDraw = false,
+                       const char* image = "tumbaloo.png")
+        : Rig(Edition::spinner, std::move(device), {}, willDraw) {
         core::writeWholeFile(host.folders.documents / houseAdListName,
-                             fmt::format(R"([{{"image": "tumbaloo.png", "chance": 1, "app": "T", {}}}])", keys));
+                             fmt::format(R"([{{"image": "{}", "chance": 1, "app": "T", {}}}])", image, keys));
         restart();
         startAdverts();
         const auto scene = stage().addRect({.size = engine::square(1e4)});
@@ -23,6 +26,19 @@ struct AdvertRig : Rig {
     HouseAdManager& manager() { return services->adverts.houseAdManager; }
     engine::Bounds boundsOf(const char* name) { return stage().findAll(name).at(0)->contentBounds(); }
     void clickOn(const char* name) { host.click(boundsOf(name).centre()); }
+    const engine::Picture& picture() { return dynamic_cast<engine::Image&>(*stage().findAll("houseAd").at(0)).picture; }
+
+    /// Draws frames, as the game does, until the advert shows or is given up while its picture decodes on another
+    /// thread. False if that takes longer than any picture here could.
+    bool drawUntilSettled() {
+        constexpr int mostFrames = 2000;
+        for (int frame = 0; frame < mostFrames; ++frame) {
+            if (!stage().findAll("houseAd").empty() || !manager().isShowing()) return true;
+            host.step();
+            host.draw();
+        }
+        return false;
+    }
 
     int eventsBeneath = 0;
 };
@@ -111,6 +127,44 @@ TEST(HouseAdvert, InAnyWindowItCoversTheSceneAndItsButtonCanBeReached) {
         EXPECT_EQ(rig.rewards, 1);
         EXPECT_EQ(rig.eventsBeneath, 0);
     }
+}
+
+TEST(HouseAdvert, ACachedPictureThatCannotBeDrawnGivesWayToTheShippedOneOrElseToNone) {
+    const std::string png = support::pngOf(engine::PixelSize{64, 36});
+    for (const char* image : {"tumbaloo.png", "unshipped.png"}) {
+        SCOPED_TRACE(image);
+        AdvertRig rig(R"("time": 1)", {}, true, image);
+        const auto cached = rig.host.folders.temporary / image;
+        core::writeWholeFile(cached, png.substr(0, png.size() / 2));
+        const bool isShipped = image == std::string("tumbaloo.png");
+
+        ASSERT_TRUE(rig.manager().show(true));
+        ASSERT_TRUE(rig.drawUntilSettled());
+        EXPECT_FALSE(engine::fileExists(cached));
+        EXPECT_EQ(rig.stage().findAll("houseAdOverlay").size(), isShipped ? 1 : 0);
+        if (isShipped) {
+            EXPECT_EQ(rig.picture().name, rig.host.folders.resource / "fallback" / image);
+        }
+        rig.host.wait(2s);
+        rig.host.draw();
+        EXPECT_EQ(rig.rewards, isShipped ? 1 : 0);
+        EXPECT_EQ(rig.manager().show(true), isShipped);
+    }
+}
+
+TEST(HouseAdvert, ALargePictureIsDecodedBeforeItShowsAndNoFinerThanTheWindowNeeds) {
+    AdvertRig rig(R"("time": 1)", {}, true);
+    core::writeWholeFile(rig.host.folders.temporary / "tumbaloo.png", support::pngOf(engine::PixelSize{2600, 1500}));
+    ASSERT_TRUE(rig.manager().show(false));
+    EXPECT_FALSE(rig.manager().show(false));
+    EXPECT_THAT(rig.stage().findAll("houseAd"), IsEmpty());
+    EXPECT_THAT(rig.adEvents(), IsEmpty());
+
+    ASSERT_TRUE(rig.drawUntilSettled());
+    EXPECT_EQ(rig.picture().texture->hasDecoded(), true);
+    // The window is 1280 by 720, and so is the picture in it.
+    EXPECT_EQ(rig.picture().texture->size, (engine::PixelSize{1300, 750}));
+    EXPECT_THAT(rig.adEvents(), ElementsAre("house:shown T"));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ inline ServiceSettings exampleSettings(const shell::Platform& platform) {
 struct Rig : shell::BareShell {
     /// `adjust` may change the settings, in which no host is set.
     explicit Rig(Edition edition, engine::SystemInfo device = {},
-                 const std::function<void(ServiceSettings&)>& adjust = {})
-        : BareShell(edition, std::move(device), {1280, 720}), settings(exampleSettings(shell.platform)) {
+                 const std::function<void(ServiceSettings&)>& adjust = {}, bool willDraw = false)
+        : BareShell(edition, std::move(device), {1280, 720}, willDraw), settings(exampleSettings(shell.platform)) {
         settings.s3Path = settings.probeAddress = "";
         if (adjust) adjust(settings);
         analytics->answersAtOnce = false;

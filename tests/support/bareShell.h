@@ -9,9 +9,10 @@
 namespace shell {
 
 struct BareShell {
-    explicit BareShell(core::Edition edition, engine::SystemInfo device = {}, engine::PixelSize pixels = {1024, 768})
+    explicit BareShell(core::Edition edition, engine::SystemInfo device = {}, engine::PixelSize pixels = {1024, 768},
+                       bool willDraw = false)
         : host(app::contentSettings(edition), named(std::move(device), edition), scratch.appFolders(ASSET_DIR),
-               {pixels}),
+               {.pixels = pixels, .willDraw = willDraw}),
           shell(host.engine(), console, {}, 1) {}
 
     void enter(std::string_view scene) {

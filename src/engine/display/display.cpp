@@ -1,5 +1,8 @@
 #include "engine/display/display.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/device/folders.h"
 #include "engine/render/renderer.h"
 
@@ -42,6 +45,15 @@ std::filesystem::path Display::resource(const std::filesystem::path& file) const
         if (fileExists(own)) return own;
     }
     return resourceFolder / file;
+}
+
+std::optional<Picture> Display::outsidePicture(const std::filesystem::path& file, Vec2 shownSize) {
+    const Vec2 pixels = shownSize * viewport.pixelsPerUnit();
+    const PixelSize least{static_cast<int>(std::ceil(std::clamp(pixels.x, 1.0, double{maxTextureSide}))),
+                          static_cast<int>(std::ceil(std::clamp(pixels.y, 1.0, double{maxTextureSide})))};
+    auto texture = textures.loadOutside(file, least);
+    if (!texture) return {};
+    return Picture{.name = file, .texture = std::move(texture), .size = shownSize, .kept = {{}, shownSize}};
 }
 
 std::filesystem::path Display::fontFile(const std::string& fontName) const {

@@ -35,6 +35,10 @@ public:
     Picture picture(const std::filesystem::path& file);
     /// Where a file named relative to the resource folder is: the app's own copy when it has one.
     [[nodiscard]] std::filesystem::path resource(const std::filesystem::path& file) const;
+    /// A picture from outside the game, held no finer than it needs to be for being shown at `shownSize`, in content
+    /// units, in the window as it is now, which is also its natural size. None when its header is not that of a PNG
+    /// or JPEG of a texture's size.
+    std::optional<Picture> outsidePicture(const std::filesystem::path& file, Vec2 shownSize);
 
     [[nodiscard]] std::filesystem::path fontFile(const std::string& fontName) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <utility>
 
 #include "engine/net/transfer.h"
@@ -29,14 +30,32 @@ bool replaceFile(const std::filesystem::path& file, const std::string& contents,
 struct Request::State {
     std::unique_ptr<Transfer> transfer;  ///< None for a request that failed before it began.
     Network::BodyCallback onDone;
+    /// For a download: what keeps the body, on another thread, since a check may take longer than a frame.
+    std::function<bool(const std::string& body)> keep;
+    std::future<bool> keeping;
+    Network::ResultCallback onKept;
     bool answered = false;
 
     void answerIfEnded() {
-        if (answered || (transfer && !transfer->hasEnded())) return;
-        answered = true;
+        if (answered) return;
+        if (keeping.valid()) return answerIfKept();
+        if (transfer && !transfer->hasEnded()) return;
         std::optional<std::string> body = transfer ? transfer->takeBody() : std::nullopt;
         transfer.reset();
+        if (keep && body) {
+            keeping = std::async(std::launch::async, std::exchange(keep, {}), std::move(*body));
+            return answerIfKept();
+        }
+        answered = true;
         if (onDone) std::exchange(onDone, {})(std::move(body));
+        if (onKept) std::exchange(onKept, {})(false);
+    }
+
+    void answerIfKept() {
+        if (keeping.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        answered = true;
+        const bool isKept = keeping.get();
+        if (onKept) std::exchange(onKept, {})(isKept);
     }
 };
 
@@ -52,11 +71,12 @@ Request Network::get(const std::string& url, BodyCallback onDone) {
 }
 
 Request Network::download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone) {
-    return get(url, [file = std::move(file), accept = std::move(accept),
-                     onDone = std::move(onDone)](const std::optional<std::string>& body) {
-        const bool saved = body && replaceFile(file, *body, accept);
-        if (onDone) onDone(saved);
-    });
+    Request request = get(url, {});
+    request.state->keep = [file = std::move(file), accept = std::move(accept)](const std::string& body) {
+        return replaceFile(file, body, accept);
+    };
+    request.state->onKept = std::move(onDone);
+    return request;
 }
 
 Request Network::probe(const std::string& host, int port, Millis timeout, ResultCallback onDone) {

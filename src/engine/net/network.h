@@ -22,7 +22,8 @@ struct NetworkLimits {
 };
 
 /// Keeps a request going. Destroying or replacing it cancels the request, whose callback then never runs.
-/// That is safe at any time: inside a callback, and after the network has gone.
+/// That is safe at any time: inside a callback, and after the network has gone. A download whose answer is being
+/// checked finishes that check first.
 class [[nodiscard]] Request {
 public:
     Request() = default;
@@ -56,7 +57,8 @@ public:
     Request get(const std::string& url, BodyCallback onDone);
 
     /// Replaces the file only with a complete and successful answer, and only when `accept`, which is shown that
-    /// answer as a file of another name, agrees. Either function may be empty.
+    /// answer as a file of another name, agrees. Either function may be empty. The file is written and checked on
+    /// another thread, as a check may take longer than a frame, and the request is pending until that is done.
     Request download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone);
 
     /// Tries to make a TCP connection. An empty host fails at the next poll without opening anything.

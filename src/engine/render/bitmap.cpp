@@ -24,11 +24,11 @@ Surface viewOf(const Bitmap& bitmap) {
 }  // namespace
 
 Bitmap Bitmap::blank(PixelSize size) {
-    return {size, std::vector<std::uint8_t>(size.width * size.height * bytesPerPixel)};
+    return {size, std::vector<std::uint8_t>(std::size_t{bytesPerPixel} * size.width * size.height)};
 }
 
 Colour Bitmap::at(int x, int y) const {
-    const std::uint8_t* pixel = &pixels.at((y * size.width + x) * bytesPerPixel);
+    const std::uint8_t* pixel = &pixels.at(bytesPerPixel * (static_cast<std::size_t>(y) * size.width + x));
     return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0, pixel[3] / 255.0};
 }
 
@@ -44,10 +44,7 @@ std::optional<Bitmap> decodePicture(const std::filesystem::path& file) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     if (!readPictureSize(file)) return {};
-    auto bitmap = takeSurface(IMG_Load(file.c_str()));
-    // Decoding runs on threads that SDL didn't start, which never free the error text that a bad file leaves.
-    SDL_TLSCleanup();
-    return bitmap;
+    return takeSurface(IMG_Load(file.c_str()));
 }
 
 std::optional<Bitmap> takeSurface(SDL_Surface* surface) {

@@ -216,7 +216,13 @@ void Renderer::returnFreedMemory() {
 void Renderer::upload(Texture& texture, int finestLevel) {
     hasUploaded = true;
     texture.prefetch();
-    const auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
+    auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
+    if (levels.empty()) {
+        // A picture from outside that failed to decode shows nothing, and is not tried again.
+        levels = {Bitmap::blank({1, 1})};
+        texture.hasFailed = true;
+        texture.decode = {};
+    }
     texture.clear = clearMiddle(levels.front());
     // Only a picture that can be decoded again may leave its finer mipmaps behind.
     int first = 0;

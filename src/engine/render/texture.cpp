@@ -5,13 +5,40 @@
 #include <limits>
 #include <stdexcept>
 
+#include <SDL.h>
 #include <fmt/core.h>
+
+#include "engine/render/outsidePicture.h"
 
 namespace engine {
 namespace {
 
+std::size_t bytesOf(PixelSize size) {
+    return std::size_t{4} * size.width * size.height;
+}
+
 std::size_t bytesWithMipmaps(PixelSize size) {
-    return 4 * size.width * size.height * 4 / 3;
+    return bytesOf(size) * 4 / 3;
+}
+
+/// Decodes on a thread of its own, which frees what SDL kept for it as it ends: SDL does that for the threads that
+/// it starts, and these are not. The calling thread's state, the window's among it, stays as it was.
+Pixels decodeOnItsOwnThread(std::function<std::vector<Bitmap>()> decode) {
+    return std::async(std::launch::async, [decode = std::move(decode)] {
+        struct FreeOnLeaving {
+            FreeOnLeaving() = default;
+            FreeOnLeaving(const FreeOnLeaving&) = delete;
+            FreeOnLeaving& operator=(const FreeOnLeaving&) = delete;
+            ~FreeOnLeaving() { SDL_TLSCleanup(); }
+        } const freeOnLeaving;
+        return decode();
+    });
+}
+
+Pixels readyPixels(std::vector<Bitmap> levels) {
+    std::promise<std::vector<Bitmap>> ready;
+    ready.set_value(std::move(levels));
+    return ready.get_future();
 }
 
 std::runtime_error unreadable(const std::filesystem::path& file) {
@@ -36,6 +63,15 @@ void Texture::prefetch() {
     if (name == 0 && !pixels.valid() && decode) pixels = decode();
 }
 
+std::optional<bool> Texture::hasDecoded() {
+    if (hasFailed || !pixels.valid()) return !hasFailed;
+    if (pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+    auto levels = pixels.get();
+    hasFailed = levels.empty();
+    pixels = readyPixels(std::move(levels));
+    return !hasFailed;
+}
+
 std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     if (auto texture = find(file)) return texture;
 
@@ -46,11 +82,24 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
         if (!bitmap || bitmap->size != size) throw unreadable(file);
         return withMipmaps(std::move(*bitmap));
     };
-    const auto start = [decode, policy = willDraw ? std::launch::async : std::launch::deferred] {
-        return std::async(policy, decode);
-    };
+    const auto start = starter(decode);
     const bool isEager = willDraw && bytesWaitingForUpload() + bytesWithMipmaps(*size) <= eagerLimit;
     return add(file, std::make_shared<Texture>(*size, isEager ? start() : Pixels{}, start));
+}
+
+std::shared_ptr<Texture> TextureCache::loadOutside(const std::filesystem::path& file, PixelSize least) {
+    const std::string key = fmt::format("{}|{}x{}", file.string(), least.width, least.height);
+    if (auto texture = find(key)) return texture;
+
+    const auto measured = measureOutsidePicture(file);
+    if (!measured) return nullptr;
+    // No mipmaps and no pixels stand for a picture that can't be decoded, or has changed since it was measured.
+    const auto decode = [file, measured = *measured, least] {
+        auto bitmap = decodeOutsidePicture(file, measured, least);
+        return bitmap ? withMipmaps(std::move(*bitmap)) : std::vector<Bitmap>{};
+    };
+    const auto start = starter(decode);
+    return add(key, std::make_shared<Texture>(shrunkSize(*measured, least), willDraw ? start() : Pixels{}, start));
 }
 
 std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::function<Bitmap()>& make) {
@@ -59,9 +108,7 @@ std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::
     std::vector<Bitmap> levels(1);
     levels.front() = make();
     const PixelSize size = levels.front().size;
-    std::promise<std::vector<Bitmap>> ready;
-    ready.set_value(std::move(levels));
-    return add(key, std::make_shared<Texture>(size, ready.get_future()));
+    return add(key, std::make_shared<Texture>(size, readyPixels(std::move(levels))));
 }
 
 int TextureCache::count() const {
@@ -71,7 +118,7 @@ int TextureCache::count() const {
 std::size_t TextureCache::bytesInUse() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures) {
-        if (const auto texture = entry.second.lock()) bytes += 4 * texture->size.width * texture->size.height;
+        if (const auto texture = entry.second.lock()) bytes += bytesOf(texture->size);
     }
     return bytes;
 }
@@ -83,6 +130,12 @@ std::size_t TextureCache::bytesWaitingForUpload() const {
         if (texture && texture->isWaitingForUpload()) bytes += bytesWithMipmaps(texture->size);
     }
     return bytes;
+}
+
+std::function<Pixels()> TextureCache::starter(std::function<std::vector<Bitmap>()> decode) const {
+    return [decode = std::move(decode), willDraw = willDraw] {
+        return willDraw ? decodeOnItsOwnThread(decode) : std::async(std::launch::deferred, decode);
+    };
 }
 
 std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {

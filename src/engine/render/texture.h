@@ -32,6 +32,9 @@ public:
     void prefetch();
     /// Decoded, or being decoded, and not yet on the card: for the first time, or again to be sharper.
     [[nodiscard]] bool isWaitingForUpload() const { return pixels.valid(); }
+    /// No value while another thread decodes it, and then whether it decoded. A picture from outside that fails
+    /// shows nothing. True at once when no frames will be drawn, as then nothing is decoded.
+    [[nodiscard]] std::optional<bool> hasDecoded();
 
     const PixelSize size;
 
@@ -46,6 +49,7 @@ private:
     unsigned name = 0;    ///< OpenGL's, from the first time that it is drawn.
     int finestLevel = 0;  ///< The finest mipmap that OpenGL holds, counted from the full size.
     std::optional<Bounds> clear;
+    bool hasFailed = false;
     std::shared_ptr<std::vector<unsigned>> retiredNames;  ///< The renderer deletes them, as only it has the context.
 };
 
@@ -60,8 +64,11 @@ public:
     explicit TextureCache(bool willDraw, std::size_t eagerLimit = eagerBytes)
         : willDraw(willDraw), eagerLimit(eagerLimit) {}
 
-    /// Throws when the file is missing or is no picture.
+    /// One of the game's own pictures. Throws when the file is missing or is no picture.
     std::shared_ptr<Texture> load(const std::filesystem::path& file);
+    /// A picture from outside the game, decoded at once when frames will be drawn, and at `shrunkSize` for being
+    /// shown over at least `least` pixels. Null when its header is not that of an outside picture; see `hasDecoded`.
+    std::shared_ptr<Texture> loadOutside(const std::filesystem::path& file, PixelSize least);
 
     /// The texture in use under `key`, or else a new one, without mipmaps, of what `make` returns.
     std::shared_ptr<Texture> share(const std::string& key, const std::function<Bitmap()>& make);
@@ -71,6 +78,8 @@ public:
     [[nodiscard]] std::size_t bytesWaitingForUpload() const;
 
 private:
+    /// Decodes on another thread when frames will be drawn, and otherwise only if the pixels are asked for.
+    [[nodiscard]] std::function<Pixels()> starter(std::function<std::vector<Bitmap>()> decode) const;
     std::shared_ptr<Texture> find(const std::string& key) const;
     std::shared_ptr<Texture> add(const std::string& key, std::shared_ptr<Texture> texture);
 

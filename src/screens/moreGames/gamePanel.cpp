@@ -1,5 +1,6 @@
 #include "screens/moreGames/gamePanel.h"
 
+#include "engine/render/outsidePicture.h"
 #include "screens/controls.h"
 
 namespace screens {
@@ -21,17 +22,18 @@ GamePanel::GamePanel(engine::Group& parent, shell::Shell& shell, const Place& pl
       flipsToGo(shell.random.wholeRandom(6, 10)) {}
 
 void GamePanel::fetch(const std::string& pictureUrl, const std::string& link) {
-    const auto decodes = [](const std::filesystem::path& candidate) {
-        return engine::decodePicture(candidate).has_value();
-    };
-    download = shell.engine.network.download(pictureUrl, file, decodes, [this, link](bool succeeded) {
-        if (succeeded) arrivedLink = link;
-    });
+    download =
+        shell.engine.network.download(pictureUrl, file, engine::decodesAsOutsidePicture, [this, link](bool succeeded) {
+            if (!succeeded) return;
+            arrived = shell.engine.display.outsidePicture(file, pictureSize);
+            arrivedLink = link;
+        });
 }
 
 void GamePanel::advance(engine::Millis elapsed, double characterAlpha) {
     if (shown) return;
-    if (arrivedLink && flipsToGo <= 0) {
+    // The picture was decoded on another thread as it arrived. One that changed since then never shows.
+    if (arrived && flipsToGo <= 0 && arrived->texture->hasDecoded() == true) {
         showPicture();
         return;
     }
@@ -55,13 +57,12 @@ void GamePanel::flip(double alpha) {
 }
 
 void GamePanel::showPicture() {
-    constexpr engine::Vec2 size = engine::square(512 * 0.72);
     shown = true;
     group->removeChildren();
-    const auto picture = group->addSnapshot(size);
+    const auto picture = group->addSnapshot(pictureSize);
     picture->name = "listedGame";
     picture->mask = shell.engine.display.picture("images/likeMask.png");
-    picture->addImage(file, {.size = size});
+    picture->addImage(*arrived, {.size = pictureSize});
     whenReleased(*picture, shell.run, [this] { shell.engine.device.openUrl(arrivedLink.value_or("")); });
 }
 

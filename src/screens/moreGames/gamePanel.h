@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool isShown() const { return shown; }
 
 private:
+    static constexpr engine::Vec2 pictureSize = engine::square(512 * 0.72);
+
     void flip(double alpha);
     void showPicture();
 
@@ -41,6 +43,7 @@ private:
     int flipsToGo;
     int character = 0;
     engine::Millis flipClock{};
+    std::optional<engine::Picture> arrived;
     std::optional<std::string> arrivedLink;  ///< Has a value once the picture has arrived.
     bool shown = false;
     engine::Request download;

@@ -98,7 +98,10 @@ void ScoreScreen::addFriendRow(int rank, const shell::Friend& entry) {
 
     if (!shell.platform.isIos() && !shell.platform.isAndroid()) return;
     const auto portrait = shell.engine.device.folders.temporary / ("friend" + std::to_string(entry.id) + ".png");
-    if (engine::decodePicture(portrait)) row->addImage(portrait, {.at = {portraitX, 0}, .size = portraitSize});
+    // Only its header is read here: one that fails to decode shows nothing.
+    if (auto picture = shell.engine.display.outsidePicture(portrait, portraitSize)) {
+        row->addImage(std::move(*picture), {.at = {portraitX, 0}, .size = portraitSize});
+    }
 }
 
 void ScoreScreen::addLikeButton() {

@@ -1,12 +1,14 @@
 #include "services/adverts/houseAdLibrary.h"
 
 #include <ctime>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/saveFormat.h"
 #include "engine/net/links.h"
+#include "engine/render/outsidePicture.h"
 
 namespace services {
 namespace {
@@ -29,17 +31,31 @@ std::optional<HouseAdList> decodeDownload(const std::string& body) {
     }
 }
 
+/// In bytes: what the pictures of one list may take to download before the rest wait for a list that asks less.
+constexpr std::size_t mostBytesOfAList = std::size_t{96} * 1024 * 1024;
+
+std::set<std::string> imagesOf(const HouseAdList& list) {
+    std::set<std::string> images;
+    for (const auto& record : list) images.insert(record.image);
+    return images;
+}
+
 /// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
+/// What fails is deleted, along with any earlier copy.
 void keepIfPicture(const std::string& body, const fs::path& file) {
     const fs::path candidate = file.parent_path() / ("." + file.filename().string());
-    std::error_code ignored;
+    std::error_code error;
+    bool isKept = false;
     try {
         core::writeWholeFile(candidate, body);
+        if (engine::decodesAsOutsidePicture(candidate)) {
+            fs::rename(candidate, file, error);
+            isKept = !error;
+        }
     } catch (const std::runtime_error&) {
-        return;
     }
-    if (engine::decodePicture(candidate)) fs::rename(candidate, file, ignored);
-    fs::remove(candidate, ignored);
+    if (!isKept) fs::remove(file, error);
+    fs::remove(candidate, error);
 }
 
 }  // namespace
@@ -62,33 +78,54 @@ void HouseAdLibrary::getLatestAdData() {
 std::optional<fs::path> HouseAdLibrary::pictureOf(const HouseAdRecord& record) const {
     const engine::Folders& folders = shell.engine.device.folders;
     for (const auto& folder : {folders.temporary, folders.resource / "fallback"}) {
-        if (engine::readPictureSize(folder / record.image)) return folder / record.image;
+        if (engine::measureOutsidePicture(folder / record.image)) return folder / record.image;
     }
     return {};
+}
+
+void HouseAdLibrary::forget(const fs::path& picture) {
+    std::error_code ignored;
+    if (picture.parent_path() == shell.engine.device.folders.temporary) fs::remove(picture, ignored);
 }
 
 void HouseAdLibrary::onList(const std::string& body) {
     auto decoded = decodeDownload(body);
     if (!decoded) return;
 
-    records = std::move(*decoded);
     try {
         core::writeWholeFile(shell.engine.device.folders.documents / houseAdListName, body);
     } catch (const std::runtime_error& error) {
         shell.console.err(fmt::format("Cannot keep {}: {}", houseAdListName, error.what()));
     }
-    for (const auto& record : records) picturesToFetch.insert(picturesToFetch.begin(), record.image);
+    const std::set<std::string> kept = imagesOf(*decoded);
+    for (const std::string& image : imagesOf(records)) {
+        if (!kept.contains(image)) forget(shell.engine.device.folders.temporary / image);
+    }
+    records = std::move(*decoded);
+
+    picturesToFetch.clear();
+    for (const auto& record : records) {
+        if (picturesToFetch.size() == mostPicturesOfAList) break;
+        if (std::ranges::find(picturesToFetch, record.image) == picturesToFetch.end()) {
+            picturesToFetch.insert(picturesToFetch.begin(), record.image);
+        }
+    }
+    bytesFetched = 0;
     fetchNextPicture();
 }
 
 void HouseAdLibrary::fetchNextPicture() {
-    while (!picturesToFetch.empty()) {
+    while (!picturesToFetch.empty() && bytesFetched < mostBytesOfAList) {
         const fs::path file = shell.engine.device.folders.temporary / picturesToFetch.back();
         picturesToFetch.pop_back();
-        if (engine::fileExists(file)) continue;
+        // Only the header is read here. One that is there but can't be shown is deleted and fetched again.
+        if (engine::measureOutsidePicture(file)) continue;
+        forget(file);
 
         request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
-            body ? keepInBackground(std::move(*body), file) : fetchNextPicture();
+            if (!body) return fetchNextPicture();
+            bytesFetched += body->size();
+            keepInBackground(std::move(*body), file);
         });
         return;
     }

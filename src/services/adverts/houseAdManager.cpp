@@ -5,20 +5,55 @@ namespace services {
 bool HouseAdManager::show(bool isRewarded) {
     if (isShowing()) return false;
     const HouseAdRecord* picked = pickHouseAd(library.list(), context.shell.random);
-    const auto picture = picked ? library.pictureOf(*picked) : std::nullopt;
+    const auto file = picked ? library.pictureOf(*picked) : std::nullopt;
+    const auto picture = file ? pictureFor(*picked, *file) : std::nullopt;
     if (!picture) return false;
 
-    // A copy of the record, since a new list may arrive while the advert shows.
-    advert.emplace(context.shell, *picked, *picture, [this, isRewarded, record = *picked](bool saidYes) {
-        if (isRewarded) context.giveAdReward();
-        if (saidYes) follow(record);
-    });
-    log("shown", *picked);
+    preparing = Preparing{*picked, isRewarded, *file, *picture};
+    openWhenReady();
+    if (preparing) whilePreparing.everyFrame([this] { openWhenReady(); });
     return true;
 }
 
 void HouseAdManager::close() {
     if (advert) advert->close();
+}
+
+std::optional<engine::Picture> HouseAdManager::pictureFor(const HouseAdRecord& record,
+                                                          const std::filesystem::path& file) const {
+    const engine::Vec2 shownSize = houseAdPictureBounds(record, context.shell.geometry.screenSize()).size();
+    return context.shell.engine.display.outsidePicture(file, shownSize);
+}
+
+/// A downloaded picture that doesn't decode after all is forgotten, and the shipped one takes its place.
+void HouseAdManager::openWhenReady() {
+    while (preparing) {
+        const auto hasDecoded = preparing->picture.texture->hasDecoded();
+        if (!hasDecoded) return;
+        if (*hasDecoded) return open();
+
+        library.forget(preparing->file);
+        const auto next = library.pictureOf(preparing->record);
+        const auto picture = next && next != preparing->file ? pictureFor(preparing->record, *next) : std::nullopt;
+        if (!picture) {
+            preparing.reset();
+            whilePreparing.clear();
+            return;
+        }
+        preparing->file = *next;
+        preparing->picture = *picture;
+    }
+}
+
+void HouseAdManager::open() {
+    const Preparing ready = *std::exchange(preparing, std::nullopt);
+    whilePreparing.clear();
+    advert.emplace(context.shell, ready.record, ready.picture,
+                   [this, isRewarded = ready.isRewarded, record = ready.record](bool saidYes) {
+                       if (isRewarded) context.giveAdReward();
+                       if (saidYes) follow(record);
+                   });
+    log("shown", ready.record);
 }
 
 void HouseAdManager::log(const char* action, const HouseAdRecord& record) {

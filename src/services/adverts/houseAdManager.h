@@ -9,23 +9,40 @@ namespace services {
 
 class HouseAdManager {
 public:
-    HouseAdManager(AdContext& context, const std::string& s3Path) : library(context.shell, s3Path), context(context) {}
+    HouseAdManager(AdContext& context, const std::string& s3Path)
+        : library(context.shell, s3Path), context(context), whilePreparing(context.shell.engine.clock) {}
 
-    /// Picks an advert and shows it. Refuses while one shows, and when the pick has no record or no picture.
+    /// Picks an advert and shows it once its picture is ready to draw, which may take a few frames. Refuses while
+    /// one is on its way or shows, and when the pick has no record or no picture. When neither the downloaded nor
+    /// the shipped picture can be drawn after all, nothing shows and nothing is rewarded.
     bool show(bool isRewarded);
     /// Ends the advert as its No button would, which rewards as well.
     void close();
 
-    [[nodiscard]] bool isShowing() const { return advert && advert->isShowing(); }
+    [[nodiscard]] bool isShowing() const { return preparing || (advert && advert->isShowing()); }
     [[nodiscard]] bool isLoaded() const { return !library.list().empty(); }
 
     HouseAdLibrary library;
 
 private:
+    /// An advert whose picture is being decoded, on another thread and at the size that the window needs.
+    struct Preparing {
+        HouseAdRecord record;  ///< A copy, since a new list may arrive in the meantime.
+        bool isRewarded = false;
+        std::filesystem::path file;
+        engine::Picture picture;
+    };
+
+    [[nodiscard]] std::optional<engine::Picture> pictureFor(const HouseAdRecord& record,
+                                                            const std::filesystem::path& file) const;
+    void openWhenReady();
+    void open();
     void log(const char* action, const HouseAdRecord& record);
     void follow(const HouseAdRecord& record);
 
     AdContext& context;
+    std::optional<Preparing> preparing;
+    engine::Scope whilePreparing;
     std::optional<HouseAdvert> advert;
 };
 

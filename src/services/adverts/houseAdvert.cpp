@@ -14,13 +14,6 @@ constexpr double designWidth = 1920;
 constexpr double lift = 10;  ///< How far a button's face, or the countdown's number, stands above its shadow.
 constexpr auto revealTime = 500ms;
 
-/// Where the picture stands on a screen of this size, about that screen's centre.
-Bounds pictureBounds(const HouseAdRecord& record, Vec2 screen) {
-    const Vec2 size = record.size * std::min(screen.x / designWidth, screen.y / record.size.y);
-    const Vec2 centre = screen * record.place - screen / 2;
-    return {centre - size / 2, centre + size / 2};
-}
-
 /// White, unless the face is too pale for that, as the spinner edition's own is.
 engine::Colour inkOn(engine::Colour face) {
     constexpr double palest = 0.75;
@@ -33,7 +26,13 @@ Vec2 clamp(Vec2 value, Vec2 least, Vec2 most) {
 
 }  // namespace
 
-HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const std::filesystem::path& picture,
+Bounds houseAdPictureBounds(const HouseAdRecord& record, Vec2 screen) {
+    const Vec2 size = record.size * std::min(screen.x / designWidth, screen.y / record.size.y);
+    const Vec2 centre = screen * record.place - screen / 2;
+    return {centre - size / 2, centre + size / 2};
+}
+
+HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const engine::Picture& picture,
                          OnClose onClose)
     : shell(shell),
       onClose(std::move(onClose)),
@@ -51,7 +50,7 @@ HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const
 
     frame = display.stage->addGroup(shell::contentCentre);
     advert = frame->addGroup({-screen.x, 0});
-    const Bounds bounds = pictureBounds(record, screen);
+    const Bounds bounds = houseAdPictureBounds(record, screen);
     advert->addImage(picture, {.at = bounds.centre(), .size = bounds.size()})->name = "houseAd";
     addButtons(record, bounds);
     addCountdown(bounds);

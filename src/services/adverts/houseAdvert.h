@@ -6,13 +6,15 @@
 
 namespace services {
 
+/// Where the record's picture stands on a screen of this size, about that screen's centre.
+engine::Bounds houseAdPictureBounds(const HouseAdRecord& record, engine::Vec2 screen);
+
 class HouseAdvert {
 public:
     /// Runs once, as the advert starts to leave.
     using OnClose = std::function<void(bool saidYes)>;
 
-    HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const std::filesystem::path& picture,
-                OnClose onClose);
+    HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const engine::Picture& picture, OnClose onClose);
 
     /// True until it has slid out.
     [[nodiscard]] bool isShowing() const { return static_cast<bool>(frame); }

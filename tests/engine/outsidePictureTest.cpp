@@ -1,0 +1,117 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/bareEngine.h"
+#include "engine/render/outsidePicture.h"
+#include "support/outsidePictures.h"
+
+namespace engine {
+namespace {
+
+class OutsidePicture : public BareEngine {
+protected:
+    OutsidePicture() : BareEngine(true) {}
+
+    std::filesystem::path write(const std::string& name, const std::string& contents) {
+        std::ofstream(scratch.path() / name, std::ios::binary) << contents;
+        return scratch.path() / name;
+    }
+
+    /// Four columns by two rows: opaque red and clear in turn along the top, opaque blue along the bottom.
+    static Bitmap stripes() {
+        Bitmap bitmap = Bitmap::blank({4, 2});
+        for (int x = 0; x < 4; ++x) {
+            if (x % 2 == 0) std::ranges::copy(std::array{255, 0, 0, 255}, &bitmap.pixels[4 * x]);
+            std::ranges::copy(std::array{0, 0, 255, 255}, &bitmap.pixels[4 * (4 + x)]);
+        }
+        return bitmap;
+    }
+};
+
+TEST_F(OutsidePicture, IsOnlyAPngOrAJpegByItsLeadingBytesAndOfATexturesSize) {
+    const std::string png = support::pngOf(PixelSize{6, 4});
+    const std::string jpeg = support::orangeJpeg();
+    const struct {
+        const char* name;
+        std::string contents;
+        std::optional<PixelSize> measured;
+        bool decodes;
+    } cases[] = {
+        {"png.jpg", png, PixelSize{6, 4}, true},
+        {"jpeg.png", jpeg, PixelSize{16, 8}, true},
+        {"cut.png", png.substr(0, png.size() - 20), PixelSize{6, 4}, false},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 10), PixelSize{16, 8}, false},
+        {"hugeFrame.png", support::gifWithFrame(32768, 32769), std::nullopt, false},
+        {"largeFrame.gif", support::gifWithFrame(5000, 5000), std::nullopt, false},
+        {"drawing.png", support::radianceThatIsAlsoADrawing(), std::nullopt, false},
+        {"wide.png", support::pngOf(PixelSize{maxTextureSide + 1, 1}), std::nullopt, false},
+        {"empty.png", "", std::nullopt, false},
+    };
+    for (const auto& [name, contents, measured, decodes] : cases) {
+        SCOPED_TRACE(name);
+        const auto file = write(name, contents);
+        EXPECT_EQ(measureOutsidePicture(file), measured);
+        EXPECT_EQ(decodesAsOutsidePicture(file), decodes);
+        EXPECT_EQ(display.outsidePicture(file, square(8)).has_value(), measured.has_value());
+    }
+    EXPECT_EQ(measureOutsidePicture(scratch.path() / "missing.png"), std::nullopt);
+}
+
+TEST_F(OutsidePicture, ShrinksByAWholeFactorToNoLessThanItIsShownAt) {
+    const struct {
+        PixelSize measured, least, shrunk;
+    } sizes[] = {
+        {{4096, 4096}, {720, 720}, {820, 820}},
+        {{2600, 1500}, {1280, 720}, {1300, 750}},
+        {{5, 3}, {2, 2}, {3, 2}},
+        {{7, 1}, {1, 1}, {1, 1}},
+        {{100, 50}, {}, {100, 50}},
+        {{100, 50}, {400, 10}, {100, 50}},
+    };
+    for (const auto& [measured, least, shrunk] : sizes) EXPECT_EQ(shrunkSize(measured, least), shrunk);
+
+    // Each pixel is an average of premultiplied ones, as a mipmap's is, and those at the edge of fewer.
+    const auto file = write("stripes.png", support::pngWith(stripes()));
+    const auto shrunk = decodeOutsidePicture(file, {4, 2}, {2, 1});
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->size, (PixelSize{2, 1}));
+    EXPECT_THAT(shrunk->pixels, testing::ElementsAre(85, 0, 128, 213, 0, 0, 128, 128));
+    const auto whole = decodeOutsidePicture(file, {4, 2});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->pixels, stripes().pixels);
+    EXPECT_FALSE(decodeOutsidePicture(file, {2, 4}));
+
+    // The JPEG library shrinks by eight itself.
+    const auto orange = decodeOutsidePicture(write("orange.jpg", support::orangeJpeg()), {16, 8}, {2, 1});
+    ASSERT_TRUE(orange);
+    EXPECT_EQ(orange->size, (PixelSize{2, 1}));
+    EXPECT_THAT(orange->at(1, 0), testing::FieldsAre(testing::DoubleNear(1, 0.02), testing::DoubleNear(0.5, 0.02),
+                                                     testing::DoubleNear(0, 0.02), 1));
+}
+
+TEST_F(OutsidePicture, ThatFailsLateDrawsNothingRatherThanEndingTheGame) {
+    const std::string png = support::pngOf(PixelSize{64, 64});
+    const auto file = write("cut.png", png.substr(0, png.size() / 2));
+    const auto picture = display.outsidePicture(file, square(64));
+    ASSERT_TRUE(picture);
+    stage.addImage(*picture, {.at = {100, 50}, .fill = white});
+    host.draw();
+    EXPECT_EQ(picture->texture->hasDecoded(), false);
+    EXPECT_EQ(host.capture().at(100, 50), (Colour{0, 0, 0, 1}));
+}
+
+TEST_F(OutsidePicture, IsDecodedOnAThreadOfItsOwnThatLeavesTheCallersSdlStateAlone) {
+    const auto file = write("blank.png", support::pngOf(PixelSize{8, 8}));
+    SDL_SetError("kept");
+    const auto shipped = display.picture(file);
+    const auto outside = display.outsidePicture(file, square(8));
+    ASSERT_TRUE(outside);
+    stage.addImage(shipped, {.at = {50, 50}});
+    stage.addImage(*outside, {.at = {150, 50}});
+    host.draw();
+    EXPECT_TRUE(decodePicture(file));
+    EXPECT_STREQ(SDL_GetError(), "kept");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Pictures as a server may send them: honest ones of both the kinds that the game takes, and hostile ones whose
+// headers say one thing while the rest of them says another.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/device/scratchFolder.h"
+#include "engine/render/bitmap.h"
+
+namespace support {
+
+inline std::string fromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+inline std::string pngWith(const engine::Bitmap& bitmap) {
+    const engine::ScratchFolder folder;
+    if (!engine::writePng(bitmap, folder.path() / "a.png")) return {};
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder.path() / "a.png", std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+inline std::string pngOf(engine::PixelSize size) {
+    return pngWith(engine::Bitmap::blank(size));
+}
+
+/// 16 by 8 pixels of orange, (255, 128, 0), which a baseline JPEG keeps within a step or two.
+inline std::string orangeJpeg() {
+    return fromHex(
+        "ffd8ffe000104a46494600010100000100010000ffdb0043000302020302020303030304030304050805050404050a070706"
+        "080c0a0c0c0b0a0b0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb004301030404050405"
+        "09050509140d0b0d141414141414141414141414141414141414141414141414141414141414141414141414141414141414"
+        "1414141414141414ffc00011080008001003011100021101031101ffc4001500010100000000000000000000000000000006"
+        "ffc40014100100000000000000000000000000000000ffc4001501010100000000000000000000000000000008ffc4001411"
+        "0100000000000000000000000000000000ffda000c03010002110311003f00bd438b1407ffd9");
+}
+
+/// A GIF whose header says 16 by 16, and whose one frame says otherwise.
+inline std::string gifWithFrame(int width, int height) {
+    const auto twoBytes = [](int number) {
+        return std::string{static_cast<char>(number & 0xff), static_cast<char>((number >> 8) & 0xff)};
+    };
+    return "GIF89a" + twoBytes(16) + twoBytes(16) + std::string("\0\0\0", 3) + "\x2c" + twoBytes(0) + twoBytes(0) +
+           twoBytes(width) + twoBytes(height) + std::string("\0\x02\x02\x4c\x01\0\x3b", 7);
+}
+
+/// A 16 by 16 Radiance picture to one reader, and a 6000 by 6000 drawing to another.
+inline std::string radianceThatIsAlsoADrawing() {
+    return "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6000\" height=\"6000\"></svg>\n\n-Y 16 +X 16\n" +
+           std::string(16 * 16 * 4, '\x80');
+}
+
+}  // namespace support
