@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/desktopGame.h"
+#include "levelselect/stripLayout.h"
 #include "playtest/levelSelectSteps.h"
 #include "playtest/simulatedHand.h"
 #include "shell/sceneNames.h"
@@ -96,8 +97,10 @@ protected:
     static void reachFirstWorld(DesktopGame& game) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
         dragStrip(game, {-400, 0});
-        game.runFor(1500ms);
-        EXPECT_EQ(game.shell().run.pageNumber, 1);
+        ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, 10s));
+        const auto strip = game.engine().display.stage->findAll("pageStrip").at(0);
+        const Vec2 rest{levelselect::pageX(1), levelselect::rowY(0)};
+        ASSERT_TRUE(game.runUntil([&] { return length(strip->position - rest) < 1; }, 10s));
     }
 
     VirtualDisplay display;
@@ -237,7 +240,6 @@ TEST_F(Window, KeepsShowingTheMoreGamesScreenOnceItsPicturesArrive) {
     game.clickOn(advertsScreen);
     ASSERT_TRUE(game.waitForScene(advertsScreen));
     ASSERT_TRUE(game.runUntil([&] { return game.engine().display.stage->findAll("listedGame").size() == 2; }, 20s));
-    game.runFor(500ms);
     expectFreshPicture(game);
 }
 
