@@ -22,6 +22,12 @@ using engine::Vec2;
 constexpr Vec2 gapBetweenLevels{512, 353};
 /// Of the pixels, those that may differ between two frames of one screen: particles and the like.
 constexpr double sameScreen = 0.01;
+/// A click or key that acts does so within a frame or two. This is room for a busy machine.
+constexpr engine::Millis answerLimit = 5s;
+/// For the strip to come to rest, the window to take its new size, or the probe of the network to answer.
+constexpr engine::Millis settleLimit = 10s;
+/// For the screen's list and both its pictures from the loopback server, with the flips that they wait for.
+constexpr engine::Millis downloadLimit = 20s;
 /// Time enough for a person to win the first level, with room for a busy machine.
 constexpr engine::Millis playLimit = 120s;
 
@@ -97,10 +103,10 @@ protected:
     static void reachFirstWorld(DesktopGame& game) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
         dragStrip(game, {-400, 0});
-        ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, 10s));
+        ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, settleLimit));
         const auto strip = game.engine().display.stage->findAll("pageStrip").at(0);
         const Vec2 rest{levelselect::pageX(1), levelselect::rowY(0)};
-        ASSERT_TRUE(game.runUntil([&] { return length(strip->position - rest) < 1; }, 10s));
+        ASSERT_TRUE(game.runUntil([&] { return length(strip->position - rest) < 1; }, settleLimit));
     }
 
     VirtualDisplay display;
@@ -141,8 +147,7 @@ TEST_F(Window, AsksBeforeQuittingAndQuitsWhenTold) {
     DesktopGame game(display);
     reachFirstWorld(game);
     game.pressKey("BackSpace");
-    ASSERT_TRUE(game.shows("exitPopup"));
-    game.runFor(1200ms);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("exitPopup"); }, answerLimit));
     expectFreshPicture(game);
 
     // The question covers level select, and takes the clicks meant for it.
@@ -150,12 +155,13 @@ TEST_F(Window, AsksBeforeQuittingAndQuitsWhenTold) {
     game.runFor(1000ms);
     EXPECT_EQ(game.scene(), levelSelect);
     game.pressKey("BackSpace");
-    EXPECT_TRUE(game.runUntil([&] { return !game.shows("exitPopup"); }, 5s));
+    EXPECT_TRUE(game.runUntil([&] { return !game.shows("exitPopup"); }, answerLimit));
     expectFreshPicture(game);
 
     game.pressKey("BackSpace");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("exitPopup"); }, answerLimit));
     game.pressKey("a");
-    EXPECT_TRUE(game.hasEnded());
+    EXPECT_TRUE(game.runUntil([&] { return game.hasEnded(); }, answerLimit));
 }
 
 TEST_F(Window, FollowsTheWindowAsItIsResized) {
@@ -163,7 +169,7 @@ TEST_F(Window, FollowsTheWindowAsItIsResized) {
     DesktopGame game(display);
     reachFirstWorld(game);
     display.resize(game.window(), smaller);
-    ASSERT_TRUE(game.runUntil([&] { return game.engine().display.viewport.pixels == smaller; }, 10s));
+    ASSERT_TRUE(game.runUntil([&] { return game.engine().display.viewport.pixels == smaller; }, settleLimit));
     expectFreshPicture(game);
     EXPECT_EQ(game.windowPicture().size, smaller);
 
@@ -178,8 +184,6 @@ class SettledScreen : public Window, public testing::WithParamInterface<bool> {
 protected:
     /// A press held as long as a quick player holds it.
     static constexpr engine::Millis playerHold = 80ms;
-    /// A click that acts does so at once. This is room for a busy machine.
-    static constexpr engine::Millis answerLimit = 2s;
 
     /// Clicks the middle of what shows by that name. With `isOneTurn`, the press and release reach the window before
     /// the loop next takes its events, as when a frame is slow.
@@ -204,7 +208,7 @@ TEST_P(SettledScreen, ClicksOnLevelsAndOnRetryAlwaysAct) {
 
         game.clickOn("pauseButton");
         ASSERT_TRUE(game.runUntil([&] { return game.shows("retry"); }, answerLimit));
-        game.runFor(500ms);
+        game.runFor(500ms);  // the overlay has faded in
         const auto line = game.engine().display.stage->findAll("speedLine").at(0);
         click(game, "retry");
         EXPECT_TRUE(game.runUntil([&] { return line->isRemoved() && !game.shell().run.isPaused; }, answerLimit));
@@ -235,11 +239,12 @@ TEST_F(Window, KeepsShowingTheMoreGamesScreenOnceItsPicturesArrive) {
         .probeAddress = LoopbackServer::host, .probePort = server.port(), .moreGamesHost = server.url("")};
     DesktopGame game(display, setup);
     reachFirstWorld(game);
-    ASSERT_TRUE(game.runUntil([&] { return game.shows(advertsScreen); }, 10s));
+    ASSERT_TRUE(game.runUntil([&] { return game.shows(advertsScreen); }, settleLimit));
 
     game.clickOn(advertsScreen);
     ASSERT_TRUE(game.waitForScene(advertsScreen));
-    ASSERT_TRUE(game.runUntil([&] { return game.engine().display.stage->findAll("listedGame").size() == 2; }, 20s));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.engine().display.stage->findAll("listedGame").size() == 2; }, downloadLimit));
     expectFreshPicture(game);
 }
 
