@@ -33,8 +33,8 @@ constexpr Knack ringKnack{.circleRadius = 120,
 
 }  // namespace
 
-SimulatedHand::SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side, Grip grip)
-    : host(host),
+SimulatedHand::SimulatedHand(Touchscreen& screen, core::Edition edition, core::Side side, Grip grip)
+    : screen(screen),
       grip(grip),
       knack(edition == core::Edition::ring ? ringKnack : spinnerKnack),
       home(shell::contentSize * engine::Vec2{side == core::Side::left ? 0.2 : 0.8, 0.5}) {}
@@ -66,7 +66,7 @@ void SimulatedHand::move(const Sight& sight) {
 }
 
 void SimulatedHand::lift() {
-    if (const auto lifted = std::exchange(touch, std::nullopt)) host.release(*lifted);
+    if (const auto lifted = std::exchange(touch, std::nullopt)) screen.release(*lifted);
     isPlaying = false;
     stickAt = {};
     pace = radius = 0;
@@ -79,7 +79,7 @@ void SimulatedHand::press() {
     isPlaying = true;
     if (grip == Grip::stick) return;
     centre = home + places.at(misses % places.size());
-    touch = host.press(centre, engine::PointerSource::finger);
+    touch = screen.press(centre);
 }
 
 void SimulatedHand::circle(double wantedRadius) {
@@ -90,7 +90,7 @@ void SimulatedHand::circle(double wantedRadius) {
     centre += (home - centre) * homing;
     // Pushed all the way over, a stick turns on the same circle as a finger.
     if (isPlaying) stickAt = engine::direction(angle) * (radius / knack.circleRadius);
-    if (touch) host.move(*touch, centre + engine::direction(angle) * radius);
+    if (touch) screen.move(*touch, centre + engine::direction(angle) * radius);
 }
 
 double SimulatedHand::wantedPace(double lineY, double targetY) const {

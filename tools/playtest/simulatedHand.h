@@ -27,9 +27,31 @@ struct Knack {
 /// What a hand plays with: a finger on the screen, or one stick of a gamepad.
 enum class Grip { finger, stick };
 
+/// What a finger touches: the headless host's screen, or a real window. Points are in content units.
+class Touchscreen {
+public:
+    virtual ~Touchscreen() = default;
+    /// Returns the new touch's id.
+    virtual int press(engine::Vec2 point) = 0;
+    virtual void move(int touch, engine::Vec2 point) = 0;
+    virtual void release(int touch) = 0;
+};
+
+/// The headless host's screen, touched by a finger.
+class HeadlessTouchscreen final : public Touchscreen {
+public:
+    explicit HeadlessTouchscreen(engine::HeadlessHost& host) : host(host) {}
+    int press(engine::Vec2 point) override { return host.press(point, engine::PointerSource::finger); }
+    void move(int touch, engine::Vec2 point) override { host.move(touch, point); }
+    void release(int touch) override { host.release(touch); }
+
+private:
+    engine::HeadlessHost& host;
+};
+
 class SimulatedHand {
 public:
-    SimulatedHand(engine::HeadlessHost& host, core::Edition edition, core::Side side, Grip grip = Grip::finger);
+    SimulatedHand(Touchscreen& screen, core::Edition edition, core::Side side, Grip grip = Grip::finger);
 
     /// One frame. The hand plays only while it has a target, as the one hand on a mouse would.
     void move(const Sight& sight);
@@ -42,7 +64,7 @@ private:
     void press();
     void circle(double wantedRadius);
 
-    engine::HeadlessHost& host;
+    Touchscreen& screen;
     const Grip grip;
     const Knack& knack;
     engine::Vec2 home;

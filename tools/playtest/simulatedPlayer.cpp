@@ -15,13 +15,15 @@ core::Side sideOf(engine::Vec2 place) {
 
 SimulatedPlayer::SimulatedPlayer(HeadlessGame& game)
     : game(game),
-      hands{{game.host(), game.shell().platform.edition, core::Side::left},
-            {game.host(), game.shell().platform.edition, core::Side::right}} {}
+      screen(game.host()),
+      hands{{screen, game.shell().platform.edition, core::Side::left},
+            {screen, game.shell().platform.edition, core::Side::right}} {}
 
 SimulatedPlayer::SimulatedPlayer(HeadlessGame& game, StickOutput sticks)
     : game(game),
-      hands{{game.host(), game.shell().platform.edition, core::Side::left, Grip::stick},
-            {game.host(), game.shell().platform.edition, core::Side::right, Grip::stick}},
+      screen(game.host()),
+      hands{{screen, game.shell().platform.edition, core::Side::left, Grip::stick},
+            {screen, game.shell().platform.edition, core::Side::right, Grip::stick}},
       sticks(std::move(sticks)) {}
 
 void SimulatedPlayer::playFrame() {

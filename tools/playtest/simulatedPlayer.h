@@ -37,6 +37,7 @@ private:
     core::PerSide<Sight> look();
 
     HeadlessGame& game;
+    HeadlessTouchscreen screen;
     core::PerSide<SimulatedHand> hands;
     StickOutput sticks;
     Nodes lines;

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include "engine/host/framePacer.h"
 #include "engine/net/links.h"
 
 namespace engine {
@@ -30,34 +29,41 @@ DesktopHost::DesktopHost(const ContentSettings& settings, SystemInfo info, Folde
 }
 
 void DesktopHost::run() {
+    running.send(SystemEvent::start);
+    bool isRunning = true;
+    while (isRunning) isRunning = runOnce();
+    running.send(SystemEvent::exit);
+}
+
+bool DesktopHost::runOnce() {
     // A signal does not wake SDL's wait, so a suspended app looks up this often.
     constexpr int suspendedWaitMs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    const auto now = [start] { return Millis(std::chrono::steady_clock::now() - start); };
-    FramePacer pacer;
+    const auto now = [this] { return Millis(std::chrono::steady_clock::now() - startTime); };
 
-    running.send(SystemEvent::start);
-    while (!isExitRequested && !input.wasAskedToQuit()) {
-        if (running.isSuspended()) {
-            SDL_WaitEventTimeout(nullptr, suspendedWaitMs);
-        } else {
-            std::this_thread::sleep_for(pacer.nextStepTime() - now());
-        }
-        input.pump(window.pixelsPerPoint());
-        running.resize(window.pixelSize());
-        askPendingAlert();
+    if (running.isSuspended()) {
+        SDL_WaitEventTimeout(nullptr, suspendedWaitMs);
+    } else {
+        std::this_thread::sleep_for(pacer.nextStepTime() - now());
+    }
+    input.pump(window.pixelsPerPoint());
+    running.resize(window.pixelSize());
+    askPendingAlert();
 
-        const int steps = pacer.takeSteps(now());
-        if (steps == 0 || running.isSuspended()) continue;
+    const int steps = pacer.takeSteps(now());
+    if (steps > 0 && !running.isSuspended()) {
         for (int step = 0; step < steps; ++step) running.step();
         running.display.draw(renderer, nullptr);
         window.present();
     }
-    running.send(SystemEvent::exit);
+    return !isExitRequested && !input.wasAskedToQuit();
+}
+
+Bitmap DesktopHost::capture() {
+    return running.display.capture(renderer);
 }
 
 bool DesktopHost::saveScreenshot(const std::filesystem::path& file) {
-    return writePng(running.display.capture(renderer), file);
+    return writePng(capture(), file);
 }
 
 bool DesktopHost::launchUrl(const std::string& url) {

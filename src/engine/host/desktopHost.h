@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/desktopInput.h"
+#include "engine/host/framePacer.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 
@@ -18,6 +19,11 @@ public:
 
     /// From the start event to the exit event.
     void run();
+    /// One turn of the loop that `run` repeats: waits for the next step, takes the events, then steps and presents.
+    /// False once the player or the app has asked to end. For a caller that runs the loop itself.
+    bool runOnce();
+    /// Draws the latest frame again, off the screen, and reads it back.
+    Bitmap capture();
 
     void showAlert(Alert alert) override { pendingAlert = std::move(alert); }
     void requestExit() override { isExitRequested = true; }
@@ -36,6 +42,8 @@ private:
     Renderer renderer;
     Engine running;
     DesktopInput input;
+    FramePacer pacer;
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     std::optional<Alert> pendingAlert;
     bool isExitRequested = false;
 };
