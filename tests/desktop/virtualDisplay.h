@@ -40,6 +40,8 @@ private:
     pid_t server = 0;
     _XDisplay* connection = nullptr;
     std::optional<EnvironmentVariable> display;
+    /// The graphics driver would otherwise keep its compiled shaders in the real user's cache folder.
+    EnvironmentVariable noShaderCache{"MESA_SHADER_CACHE_DISABLE", "true"};
 };
 
 }  // namespace support
