@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -87,6 +89,17 @@ TEST_F(OutsidePicture, ShrinksByAWholeFactorToNoLessThanItIsShownAt) {
     EXPECT_EQ(orange->size, (PixelSize{2, 1}));
     EXPECT_THAT(orange->at(1, 0), testing::FieldsAre(testing::DoubleNear(1, 0.02), testing::DoubleNear(0.5, 0.02),
                                                      testing::DoubleNear(0, 0.02), 1));
+}
+
+TEST_F(OutsidePicture, ThatIsDamagedIsGivenUpAtTheFirstFaultRatherThanReadToTheEnd) {
+    // Read to its end, such a file took 2 ms a scan: ten minutes for one of the largest size that is downloaded,
+    // while a screen that cancels the download waits for its check.
+    constexpr int scans = 3000;
+    constexpr auto generousLimit = 1s;
+    const auto file = write("scans.jpg", support::jpegOfScans(scans));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(decodesAsOutsidePicture(file));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, generousLimit);
 }
 
 TEST_F(OutsidePicture, ThatFailsLateDrawsNothingRatherThanEndingTheGame) {

@@ -43,6 +43,21 @@ inline std::string orangeJpeg() {
         "0100000000000000000000000000000000ffda000c03010002110311003f00bd438b1407ffd9");
 }
 
+/// A progressive grey JPEG of 4096 by 4096 pixels that is nothing but `count` scans of one band of coefficients, each a
+/// few bytes long and a pass over every block, and each out of order: no scan of the first coefficient comes before
+/// them, and the band comes again and again.
+inline std::string jpegOfScans(int count) {
+    std::string jpeg = fromHex(
+        "ffd8ffe000104a46494600010100000100010000ffdb0043000302020302020303030304030304050805050404050a070706"
+        "080c0a0c0c0b0a0b0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffc2000b08100010000101"
+        "1100ffc4001500010100000000000000000000000000000002");
+    const std::string scan = fromHex(
+        "ffc400151001010000000000000000000000000000e030ffda0008010100063f027ffeff00fdff00fbff00f7ff00efff00df"
+        "ff00bfff0087");
+    for (int each = 0; each < count; ++each) jpeg += scan;
+    return jpeg + fromHex("ffd9");
+}
+
 /// A GIF whose header says 16 by 16, and whose one frame says otherwise.
 inline std::string gifWithFrame(int width, int height) {
     const auto twoBytes = [](int number) {

@@ -165,7 +165,9 @@ private:
     std::vector<png_bytep> rows;
 };
 
-/// The JPEG library, likewise, leaves by `longjmp`. It only warns of data that ends early, which here is a fault.
+/// The JPEG library, likewise, leaves by `longjmp`. It only warns of damaged data, such as data that ends early or
+/// scans out of order, which here is a fault. Past the header it ends the decoding at once, as the library would
+/// otherwise read every scan of a file of thousands of them.
 class JpegReading {
 public:
     explicit JpegReading(std::FILE* file) : file(file) {
@@ -191,6 +193,9 @@ public:
                 static_cast<int>(std::min<JDIMENSION>(info.image_height, maxTextureSide + 1))};
         if (!factor || !isTextureSize(size)) return isTextureSize(size);
 
+        if (errors.manager.num_warnings != 0) return false;
+        errors.manager.emit_message = &failOnWarning;
+
         // The library shrinks by up to eight itself, far faster than by decoding every pixel.
         int scale = 8;
         while (*factor % scale != 0) scale /= 2;
@@ -212,7 +217,7 @@ public:
             shrinker->addRow(row.data());
         }
         jpeg_finish_decompress(&info);
-        return errors.manager.num_warnings == 0;
+        return true;
     }
 
     PixelSize size;
@@ -227,6 +232,9 @@ private:
     [[noreturn]] static void fail(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
     static void countWarning(j_common_ptr info, int level) {
         if (level < 0) ++info->err->num_warnings;
+    }
+    static void failOnWarning(j_common_ptr info, int level) {
+        if (level < 0) fail(info);
     }
 
     std::FILE* file;
