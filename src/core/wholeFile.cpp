@@ -128,8 +128,15 @@ void writeWholeFile(const fs::path& file, std::string_view bytes, const DiskCall
     draft.publishAs(target);
 }
 
-std::optional<fs::path> setAside(const fs::path& file, const DiskCalls& disk) {
-    if (!isNameTaken(file)) return std::nullopt;
+std::optional<fs::path> setAside(const fs::path& linkOrFile, const DiskCalls& disk) {
+    if (!isNameTaken(linkOrFile)) return std::nullopt;
+    // A link whose file is there stays, so that the next version goes where the link leads. One that leads nowhere,
+    // or round in a loop, is what was damaged.
+    fs::path file = linkOrFile;
+    try {
+        if (const fs::path target = endOfLinks(linkOrFile); isNameTaken(target)) file = target;
+    } catch (const std::runtime_error&) {
+    }
 
     constexpr int maxKept = 10000;
     for (int number = 1; number <= maxKept; ++number) {

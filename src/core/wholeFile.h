@@ -29,8 +29,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 /// the bytes. Throws std::runtime_error with the reason on failure.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes, const DiskCalls& disk = {});
 
-/// Moves a file to an unused name beside it and returns that name, or no value when the file has gone already.
-/// Throws std::runtime_error with the reason on failure.
+/// Moves a file to an unused name beside it and returns that name, or no value when the file has gone already. Of a
+/// symbolic link, the file that it leads to is moved and the link stays, unless it leads to nothing. Throws
+/// std::runtime_error with the reason on failure.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file, const DiskCalls& disk = {});
 
 /// Clears a folder of the drafts that killed runs left half written.

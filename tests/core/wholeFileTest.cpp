@@ -78,6 +78,20 @@ TEST(WholeFile, WritesThroughALinkToTheFileThatItLeadsTo) {
     }
 }
 
+TEST(WholeFile, ADamagedFileBehindALinkIsSetAsideBesideItAndTheLinkStays) {
+    support::PlayerFiles files;
+    const std::filesystem::path synced = files.folders.documents.parent_path() / "synced";
+    create_directory(synced);
+    std::ofstream(synced / "save") << "{";
+    create_symlink(synced / "save", files.path("save"));
+
+    EXPECT_EQ(setAside(files.path("save")), synced / "save.damaged-1");
+    writeWholeFile(files.path("save"), "new");
+    EXPECT_TRUE(is_symlink(files.path("save")));
+    EXPECT_EQ(readWholeFile(synced / "save"), "new");
+    EXPECT_EQ(readWholeFile(synced / "save.damaged-1"), "{");
+}
+
 TEST(WholeFile, ALoopOfLinksIsRefused) {
     support::PlayerFiles files;
     create_symlink("other", files.path("save"));
