@@ -1,7 +1,10 @@
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <jpeglib.h>
 
 #include "engine/bareEngine.h"
 #include "engine/render/outsidePicture.h"
@@ -100,6 +103,54 @@ TEST_F(OutsidePicture, ThatIsDamagedIsGivenUpAtTheFirstFaultRatherThanReadToTheE
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(decodesAsOutsidePicture(file));
     EXPECT_LT(std::chrono::steady_clock::now() - start, generousLimit);
+}
+
+/// A sound progressive grey JPEG of 64 by 64 pixels, made by the library's own encoder. With `isEveryBandApart`, each
+/// of the 63 bands of coefficients has a scan of its own and then one more for its last bit: 128 scans in all.
+std::string progressiveJpeg(bool isEveryBandApart) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &bytes, &length);
+    constexpr int side = 64;
+    info.image_width = info.image_height = side;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+
+    std::vector<jpeg_scan_info> scans;
+    const auto scan = [&](int first, int last, int high, int low) {
+        scans.push_back({.comps_in_scan = 1, .component_index = {0}, .Ss = first, .Se = last, .Ah = high, .Al = low});
+    };
+    if (isEveryBandApart) {
+        for (int high = 0; high < 2; ++high) {
+            for (int band = 0; band < DCTSIZE2; ++band) scan(band, band, high, 1 - high);
+        }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
+
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(side);
+    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;) {
+        for (int x = 0; x < side; ++x) row[x] = static_cast<JSAMPLE>((x * 4 + info.next_scanline * 3) % 256);
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
+    std::free(bytes);
+    return jpeg;
+}
+
+TEST_F(OutsidePicture, ASoundJpegOfMoreScansThanAnEncoderWritesIsRefused) {
+    // Each scan is a pass over the whole picture: at 4096 pixels a side, 2,000 of them held a thread for 10 s.
+    EXPECT_TRUE(decodesAsOutsidePicture(write("ten.jpg", progressiveJpeg(false))));
+    EXPECT_FALSE(decodesAsOutsidePicture(write("many.jpg", progressiveJpeg(true))));
 }
 
 TEST_F(OutsidePicture, ThatFailsLateDrawsNothingRatherThanEndingTheGame) {

@@ -167,14 +167,19 @@ private:
 
 /// The JPEG library, likewise, leaves by `longjmp`. It only warns of damaged data, such as data that ends early or
 /// scans out of order, which here is a fault. Past the header it ends the decoding at once, as the library would
-/// otherwise read every scan of a file of thousands of them.
+/// otherwise read every scan of a file of thousands of them. Even sound scans cost a pass over the whole picture
+/// each, so a file of more than any encoder writes is refused too.
 class JpegReading {
 public:
+    /// The library's own progressive encoding writes 10 scans; a few milliseconds each at the largest size.
+    static constexpr int mostScans = 100;
+
     explicit JpegReading(std::FILE* file) : file(file) {
         jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &fail;
         errors.manager.emit_message = &countWarning;
         info.err = &errors.manager;
+        progress.progress_monitor = &limitScans;
     }
     ~JpegReading() {
         if (isCreated) jpeg_destroy_decompress(&info);
@@ -195,6 +200,7 @@ public:
 
         if (errors.manager.num_warnings != 0) return false;
         errors.manager.emit_message = &failOnWarning;
+        info.progress = &progress;
 
         // The library shrinks by up to eight itself, far faster than by decoding every pixel.
         int scale = 8;
@@ -236,9 +242,14 @@ private:
     static void failOnWarning(j_common_ptr info, int level) {
         if (level < 0) fail(info);
     }
+    /// Called before the library reads on, scan by scan.
+    static void limitScans(j_common_ptr info) {
+        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > mostScans) fail(info);
+    }
 
     std::FILE* file;
     Errors errors;
+    jpeg_progress_mgr progress{};
     jpeg_decompress_struct info{};
     bool isCreated = false;
     std::vector<std::uint8_t> row;
