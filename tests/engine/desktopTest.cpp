@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/bareEngine.h"
 #include "engine/device/userEnvironment.h"
@@ -92,11 +94,32 @@ TEST(UserEnvironment, FoldersAndLanguageFollowTheVariables) {
     EXPECT_EQ(userFolders("app", "").temporary, home.path() / "cache/app");
     EXPECT_NE(userFolders("app", "iphone").documents, userFolders("app", "").documents);
 
+    const support::EnvironmentVariable noHome("HOME", "");
+    EXPECT_EQ(userFolders("app", "").documents, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/app");
+
     const support::EnvironmentVariable noPreference("LANGUAGE", "");
     const support::EnvironmentVariable taiwan("LC_ALL", "zh_TW.UTF-8");
     EXPECT_EQ(userLanguage(), "zh-TW");
     const support::EnvironmentVariable plain("LC_ALL", "C.UTF-8");
     EXPECT_EQ(userLanguage(), std::nullopt);
+}
+
+TEST(UserEnvironment, HomeIsAWholePathFromTheVariableOrTheAccount) {
+    struct Case {
+        const char* variable;
+        const char* account;
+        std::optional<std::filesystem::path> home;
+    };
+    const std::vector<Case> cases{{"/home/ann", "/home/bob", "/home/ann"},
+                                  {nullptr, "/home/bob", "/home/bob"},
+                                  {"", "/home/bob", "/home/bob"},
+                                  {".", "/home/bob", "/home/bob"},
+                                  {nullptr, "", std::nullopt},
+                                  {"relative", "also/relative", std::nullopt}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(homeFolder(each.variable, each.account), each.home)
+            << (each.variable ? each.variable : "(unset)") << ", " << each.account;
+    }
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -16,10 +19,21 @@ std::string variable(const char* name) {
     return value ? value : "";
 }
 
+/// The home that the password database gives the account that runs the game, if any.
+std::string accountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
+}
+
 /// A relative path in an XDG variable is invalid, and counts as none.
-fs::path baseFolder(const char* name, const char* underHome) {
+fs::path baseFolder(const char* name, const char* underHome, const std::optional<fs::path>& home) {
     const fs::path folder = variable(name);
-    return folder.is_absolute() ? folder : fs::path(variable("HOME")) / underHome;
+    if (folder.is_absolute()) return folder;
+    if (!home) throw std::runtime_error(fmt::format("there is no home folder to keep files in: set HOME, or {}", name));
+    return *home / underHome;
 }
 
 }  // namespace
@@ -32,12 +46,20 @@ fs::path findResourceFolder() {
     throw std::runtime_error(fmt::format("cannot find the assets under {}", prefix.string()));
 }
 
+std::optional<fs::path> homeFolder(const char* homeVariable, const char* databaseHome) {
+    for (const char* candidate : {homeVariable, databaseHome}) {
+        if (candidate && fs::path(candidate).is_absolute()) return fs::path(candidate);
+    }
+    return {};
+}
+
 Folders userFolders(const std::string& appName, const std::string& profile) {
-    const fs::path data = baseFolder("XDG_DATA_HOME", ".local/share") / appName;
+    const auto home = homeFolder(std::getenv("HOME"), accountHome().c_str());
+    const fs::path data = baseFolder("XDG_DATA_HOME", ".local/share", home) / appName;
     Folders folders{.resource = findResourceFolder(),
                     .documents = profile.empty() ? data : data / "devices" / profile,
-                    .temporary = baseFolder("XDG_CACHE_HOME", ".cache") / appName,
-                    .config = baseFolder("XDG_CONFIG_HOME", ".config") / appName,
+                    .temporary = baseFolder("XDG_CACHE_HOME", ".cache", home) / appName,
+                    .config = baseFolder("XDG_CONFIG_HOME", ".config", home) / appName,
                     .photos = data / "photos"};
     std::error_code ignored;
     for (const auto& folder : {folders.documents, folders.temporary}) fs::create_directories(folder, ignored);

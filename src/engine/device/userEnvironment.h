@@ -12,8 +12,13 @@ namespace engine {
 /// Throws when there are none.
 std::filesystem::path findResourceFolder();
 
-/// The app's folders under the XDG base directories. A `profile` that is not empty has documents of its own.
-/// Those that are written to are created if they can be; if not, each write reports its own failure.
+/// The user's home: `HOME` where that is a whole path, else the account's home in the password database. No value when
+/// neither is.
+std::optional<std::filesystem::path> homeFolder(const char* homeVariable, const char* databaseHome);
+
+/// The app's folders under the XDG base directories, whose relative values count as none. A `profile` that is not
+/// empty has documents of its own. Those that are written to are created if they can be; if not, each write reports
+/// its own failure. Throws, before anything is created, when a folder falls under a home that there isn't.
 Folders userFolders(const std::string& appName, const std::string& profile);
 
 /// The user's language as a tag: "zh_TW.UTF-8" gives "zh-TW". No value for the "C" locale.
