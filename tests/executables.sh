@@ -26,6 +26,21 @@ for size in huge 1280 1280x720x3 100x100 -1280x720; do
     expect 1 "--size: \"$size\" is no size: give it as WxH" "$prefix/bin/whirrel" --size "$size"
 done
 expect 1 "--store" "$prefix/bin/whirrel" --store ../elsewhere
+# A second copy on the same progress ends at once, touching nothing there; a posed device keeps its progress apart.
+data=$prefix/home/.local/share/whirrel
+mkdir -p "$data"
+echo '{"vigMode": true}' >"$data/settings.json"
+before=$(find "$data" -printf '%p %s %T@\n')
+exec {held}<"$data"
+flock --nonblock "$held"
+expect 1 "^whirrel: another copy of the game is running on the progress in $data\$" "$prefix/bin/whirrel"
+[[ $(find "$data" -printf '%p %s %T@\n') == "$before" ]] || {
+    echo "a second copy changed what is in $data"
+    failures=$((failures + 1))
+}
+expect 1 "cannot open a display" "$prefix/bin/whirrel" --device android
+exec {held}<&-
+expect 1 "cannot open a display" "$prefix/bin/whirrel"
 rm -r "$prefix/share/whirrel"
 expect 1 "cannot find the assets" "$prefix/bin/whirrel"
 exit "$failures"

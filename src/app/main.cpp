@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "engine/device/folderLock.h"
 #include "engine/device/userEnvironment.h"
 #include "engine/host/desktopHost.h"
 
@@ -61,6 +62,12 @@ void play(const Launch& launch) {
     info.language = engine::userLanguage();
     const bool isPosing = launch.device != Launch().device || info.store != engine::SystemInfo().store;
     const auto folders = engine::userFolders(launch.appName, isPosing ? launch.device + "-" + info.store : "");
+    // Each copy writes its whole progress, so a second one on the same folder would undo what the first one saved.
+    const auto onlyCopy = engine::FolderLock::take(folders.documents);
+    if (!onlyCopy) {
+        throw std::runtime_error(
+            fmt::format("another copy of the game is running on the progress in {}", folders.documents.string()));
+    }
 
     const core::Edition edition = shell::editionOf(info);
     engine::DesktopHost host(app::contentSettings(edition), info, folders, app::titleOf(edition),
