@@ -15,12 +15,6 @@ std::string rowTexture(int row) {
     return fmt::format("images/Particles/{}.png", textures.at(row % textures.size()));
 }
 
-void retire(engine::Emitter& emitter) {
-    if (!emitter.particles.isRunning()) return;
-    emitter.particles.stop();
-    emitter.animate({.time = 3000ms, .alpha = 0});
-}
-
 /// An emitter takes a whole lifespan to fill the screen.
 void runAhead(engine::Emitter& emitter) {
     constexpr engine::Millis step = 250ms;
@@ -38,17 +32,16 @@ Galaxy::Galaxy(engine::Display& display, shell::Backdrop& backdrop)
     for (const auto& emitter : {pageEmitterA.node, pageEmitterB.node}) {
         backdrop.particleGroup->insert(emitter);
         emitter->particles.stop();
-        emitter->alpha = 0;
+        emitter->alpha = emitterAlpha;
     }
     backdrop.bgEmitter = pageEmitterA;
 }
 
 void Galaxy::show(int row, engine::Colour colour) {
-    retire(*pageEmitterB.node);
+    pageEmitterB.node->particles.stop();
     if (row > 0) {
-        retire(*pageEmitterA.node);
+        pageEmitterA.node->particles.stop();
         pageEmitterB = particleDesigner.changeImage(pageEmitterB, rowTexture(row));
-        pageEmitterB.node->alpha = 0;
     }
     backdrop.bgEmitter = row > 0 ? pageEmitterB : pageEmitterA;
     backdrop.particleGroup->insert(backdrop.bgEmitter.node);
@@ -77,9 +70,8 @@ void Galaxy::start(engine::Colour colour) {
     params.finishColor = colour.withAlpha(params.finishColor.a);
 
     emitter.particles.start();
-    if (emitter.particles.particles().empty()) emitter.alpha = 0;
-    if (emitter.alpha == 0) runAhead(emitter);
-    emitter.animate({.time = 1000ms, .alpha = emitterAlpha});
+    if (emitter.particles.particles().empty()) runAhead(emitter);
+    emitter.alpha = emitterAlpha;
 }
 
 }  // namespace levelselect

@@ -78,11 +78,15 @@ TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBac
         SCOPED_TRACE(app::titleOf(edition));
         HeadlessGame game({.edition = edition, .outputs = {.pixels = {320, 180}, .willDraw = true}});
         playtest::reachLevelSelect(game);
-        game.clickOn("pageDot2");
-        game.host().wait(1500ms);
-
         const auto& galaxy = game.shell().backdrop.bgEmitter.node;
         ASSERT_TRUE(galaxy);
+        // At its own strength from the first frame, with nothing fading in.
+        EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
+        game.clickOn("pageDot2");
+        game.host().step();
+        EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
+        game.host().wait(1500ms);
+
         EXPECT_TRUE(galaxy->particles.isRunning());
         EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
         const engine::Colour pageColour = levels::pageColour(edition, 2);
