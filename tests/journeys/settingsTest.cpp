@@ -143,6 +143,32 @@ TEST(Settings, AStickHeldWhileLeavingIsNotStillHeldOnTheNextVisit) {
     EXPECT_EQ(game.scene(), "levelSelect");
 }
 
+TEST(Settings, TheMarkersBobOnlyWhileTheScreenIsShownAndGoOnFromWhereTheyWereLeft) {
+    SettingsVisit game;
+    const auto heights = [&] {
+        return std::pair(game.visible("easyMarker").at(0)->position.y, game.visible("hardMarker").at(0)->position.y);
+    };
+    const auto shown = heights();
+    game.host().step();
+    EXPECT_NE(heights().first, shown.first);
+    EXPECT_NE(heights().second, shown.second);
+
+    game.host().pressKey("buttonB");
+    game.host().step();
+    const auto left = heights();
+    game.host().wait(300ms);
+    EXPECT_EQ(heights(), left) << "still as the screen fades out";
+
+    ASSERT_TRUE(game.returnsToLevelSelect());
+    game.shell().run.toGame = false;
+    game.engine().scenes.gotoScene(shell::sceneNames::settingsScreen, engine::crossFade(700ms));
+    game.host().step(3);
+    EXPECT_EQ(heights(), left) << "as the next visit fades in";
+    ASSERT_TRUE(game.waitForScene(shell::sceneNames::settingsScreen));
+    game.host().step();
+    EXPECT_NE(heights(), left);
+}
+
 TEST(ResetBox, NothingButAWholePressOnTheResetPanelLosesProgress) {
     SettingsVisit game({.progress = sixStars()});
     const Vec2 reset{768, 384};

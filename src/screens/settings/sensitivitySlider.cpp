@@ -19,10 +19,10 @@ constexpr engine::Colour trackColour = core::rgb255(250, 250, 250);
 
 SensitivitySlider::SensitivitySlider(engine::Group& parent, shell::Shell& shell, services::Analytics& analytics,
                                      MarkerPhases& phases)
-    : shell(shell), analytics(analytics), group(parent.addGroup()), whileAlive(shell.engine.clock) {
+    : shell(shell), analytics(analytics), group(parent.addGroup()) {
     constexpr double markerGap = 80;
-    addMarker(trackLeft - markerGap, core::rgb255(0, 200, 0), 0.03, phases.easy);
-    addMarker(trackRight + markerGap, core::rgb255(200, 0, 0), 0.25, phases.hard);
+    addMarker("easyMarker", trackLeft - markerGap, core::rgb255(0, 200, 0), 0.03, phases.easy);
+    addMarker("hardMarker", trackRight + markerGap, core::rgb255(200, 0, 0), 0.25, phases.hard);
     group->addRoundedRect(12, {.at = trackCentre, .size = trackSize, .fill = trackColour});
 
     sliderKnob = group->addImage(shell.platform.sizedImage("images/newUI/slider"),
@@ -42,15 +42,26 @@ void SensitivitySlider::nudge(double distance) {
     applySensitivity();
 }
 
-void SensitivitySlider::addMarker(double x, engine::Colour colour, double radiansPerFrame, double& phase) {
-    constexpr double swing = 35;
+void SensitivitySlider::bobMarkers() {
+    for (Marker& marker : markers) {
+        marker.phase = std::fmod(marker.phase + marker.radiansPerFrame, 2 * std::numbers::pi);
+        place(marker);
+    }
+}
+
+void SensitivitySlider::addMarker(const char* name, double x, engine::Colour colour, double radiansPerFrame,
+                                  double& phase) {
     const Vec2 rest{x, trackCentre.y};
     group->addRoundedRect(5, {.at = rest, .size = Vec2{56, 100}, .fill = trackColour});
-    const auto marker = group->addRoundedRect(1, {.at = rest, .size = Vec2{30, 6}, .fill = colour});
-    whileAlive.everyFrame([marker, radiansPerFrame, &phase] {
-        phase = std::fmod(phase + radiansPerFrame, 2 * std::numbers::pi);
-        marker->position.y = trackCentre.y + swing * std::sin(phase);
-    });
+    Marker& marker = markers.emplace_back(group->addRoundedRect(1, {.at = rest, .size = Vec2{30, 6}, .fill = colour}),
+                                          radiansPerFrame, phase);
+    marker.shape->name = name;
+    place(marker);  // where the last visit left it, so that it doesn't jump as it starts
+}
+
+void SensitivitySlider::place(const Marker& marker) {
+    constexpr double swing = 35;
+    marker.shape->position.y = trackCentre.y + swing * std::sin(marker.phase);
 }
 
 bool SensitivitySlider::sliderTouch(const engine::TouchEvent& touch) {

@@ -19,12 +19,21 @@ public:
 
     /// Moves the knob sideways by that many units, as if it had been dragged there and let go.
     void nudge(double distance);
+    /// One frame of the markers' bobbing, which the screen runs only while it is shown.
+    void bobMarkers();
 
     [[nodiscard]] bool isDragged() const { return dragTouch.has_value(); }
     [[nodiscard]] engine::Vec2 knobPlace() const { return sliderKnob->position; }
 
 private:
-    void addMarker(double x, engine::Colour colour, double radiansPerFrame, double& phase);
+    struct Marker {
+        engine::Ref<engine::Box> shape;
+        double radiansPerFrame;
+        double& phase;
+    };
+
+    void addMarker(const char* name, double x, engine::Colour colour, double radiansPerFrame, double& phase);
+    static void place(const Marker& marker);
     bool sliderTouch(const engine::TouchEvent& touch);
     void moveKnobTo(double x);
     void applySensitivity();
@@ -33,8 +42,8 @@ private:
     services::Analytics& analytics;
     engine::Owned<engine::Group> group;
     engine::Ref<engine::Image> sliderKnob;
+    std::vector<Marker> markers;
     std::optional<int> dragTouch;
-    engine::Scope whileAlive;
 };
 
 }  // namespace screens

@@ -52,6 +52,7 @@ void SettingsScreen::sceneEnter() {
     shell.videoHand.toFront();
     cheatGesture->forgetVisit();
     if (unlockGesture) unlockGesture->forgetVisit();
+    whileShown.everyFrame([this] { slider->bobMarkers(); });
 
     if (!shell.platform.isTvOrDesktop()) return;
     const FocusTargets targets{*backButton, extra ? &*extra : nullptr, *handedness, *notes, *slider, *resetBox};
