@@ -80,19 +80,23 @@ std::string shownWords(const Drawing& drawing, pugi::xml_node element) {
     return shown;
 }
 
-TEST(ShippedPictures, EachEditionsControlsSpeakOfThatEditionOnly) {
+TEST(ShippedPictures, EachEditionsControlsSpeakOfThatEditionOnlyAndSayWhereTheKeysAct) {
     struct Case {
         const char* edition;
+        std::vector<const char*> ownWords;
         const char* otherWords;
     };
-    for (const auto [edition, otherWords] :
-         {Case{"whirrel", "Tumbaloo hoop swing"}, Case{"tumbaloo", "Whirrel spinner"}}) {
+    // The level select, which comes next, has no focus: the arrows and Return act only in settings and pause.
+    const std::vector<Case> cases{
+        {"whirrel", {"MOUSE OR TOUCH", "Move in settings, pause", "Choose there"}, "Tumbaloo hoop swing menus"},
+        {"tumbaloo", {"Move in settings, pause", "swing the left hoop", "Choose there"}, "Whirrel spinner menus"}};
+    for (const auto& [edition, ownWords, otherWords] : cases) {
         for (const char* window : {"control2", "control2_osx"}) {
             const Drawing drawing(fmt::format("{}/editions/{}/images/{}.svg", PICTURE_SOURCES, edition, window),
                                   PICTURE_SOURCES);
             const std::string shown = shownWords(drawing, drawing.root());
             SCOPED_TRACE(shown);
-            EXPECT_NE(shown.find("MOUSE OR TOUCH"), std::string::npos);
+            for (const char* phrase : ownWords) EXPECT_NE(shown.find(phrase), std::string::npos) << phrase;
             for (const auto& word : words(otherWords)) EXPECT_EQ(shown.find(word), std::string::npos) << word;
         }
     }
