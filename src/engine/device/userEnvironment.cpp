@@ -30,7 +30,7 @@ std::string accountHome() {
 
 /// A relative path in an XDG variable is invalid, and counts as none.
 fs::path baseFolder(const char* name, const char* underHome, const std::optional<fs::path>& home) {
-    const fs::path folder = variable(name);
+    fs::path folder = variable(name);
     if (folder.is_absolute()) return folder;
     if (!home) throw std::runtime_error(fmt::format("there is no home folder to keep files in: set HOME, or {}", name));
     return *home / underHome;

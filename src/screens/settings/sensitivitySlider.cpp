@@ -53,8 +53,9 @@ void SensitivitySlider::addMarker(const char* name, double x, engine::Colour col
                                   double& phase) {
     const Vec2 rest{x, trackCentre.y};
     group->addRoundedRect(5, {.at = rest, .size = Vec2{56, 100}, .fill = trackColour});
-    Marker& marker = markers.emplace_back(group->addRoundedRect(1, {.at = rest, .size = Vec2{30, 6}, .fill = colour}),
-                                          radiansPerFrame, phase);
+    markers.push_back(
+        {group->addRoundedRect(1, {.at = rest, .size = Vec2{30, 6}, .fill = colour}), radiansPerFrame, phase});
+    Marker& marker = markers.back();
     marker.shape->name = name;
     place(marker);  // where the last visit left it, so that it doesn't jump as it starts
 }
