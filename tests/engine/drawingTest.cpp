@@ -107,6 +107,27 @@ TEST_F(Drawing, PicturesFarOffScreenWaitToBeDecodedUntilTheyComeNear) {
     EXPECT_THAT(pixelAt(100, 50), LooksLike(blue));
 }
 
+TEST_F(Drawing, WhatIsPreparedIsOnTheCardBeforeItComesIntoSight) {
+    for (const bool isPrepared : {false, true}) {
+        const auto group = stage.addGroup({-300, 0});
+        group->isVisible = false;
+        const auto image = group->addImage(plain("prepared.png", red), {.at = {100, 50}});
+        group->addText("I", {.size = 40, .font = "wide"}, {.at = {150, 50}});
+        while (!image->picture.texture->hasDecoded()) {
+        }
+        if (isPrepared) display.prepare(group);
+        host.draw();
+        EXPECT_EQ(display.textures.bytesWaitingForUpload() == 0, isPrepared);
+        EXPECT_EQ(display.textures.count(), isPrepared ? 2 : 1);
+
+        group->isVisible = true;
+        group->position.x = 0;
+        EXPECT_THAT(pixelAt(100, 50), LooksLike(red));
+        EXPECT_THAT(pixelAt(150, 50), LooksLike(white));
+        group->remove();
+    }
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     const Picture sheet = display.picture(paint("sheet.png", 20, [](int x, int) { return x < 10 ? red : blue; }));
     stage.addImage(sheet.frame("f", {{10, 0}, {20, 10}}, {30, 0}, {40, 10}), {.anchor = anchors::topLeft});

@@ -74,6 +74,34 @@ TEST(HouseAdverts, OutOfTheBoxAShippedAdvertOpensALockedLevel) {
     playtest::launchLevel(game, lockedLevel);
 }
 
+TEST(HouseAdverts, FromTheTapOnItsCoverTakesEveryTapUntilItHasGoneAndTheTappedLevelOpens) {
+    for (const bool isNextLocked : {true, false}) {
+        SCOPED_TRACE(isNextLocked ? "a locked level next" : "an open level next");
+        core::Progress progress;
+        progress.unlockedLevels.growTo(lockedLevel + 1);
+        progress.unlockedLevels[lockedLevel + 1] = !isNextLocked;
+        // It draws, as a player's game does, so its advert's picture takes real time to get ready.
+        HeadlessGame game({.edition = core::Edition::ring,
+                           .outputs = {.pixels = {1280, 720}, .willDraw = true},
+                           .progress = progress});
+        playtest::showLevel(game, lockedLevel);
+        game.clickOn("level9");
+        game.host().wait(40ms);
+        game.clickOn("level10");
+        for (int frame = 0; frame < 2000 && !game.shows("houseAd"); ++frame) {
+            game.host().step();
+            game.host().draw();
+        }
+        ASSERT_TRUE(game.shows("houseAd"));
+
+        game.host().wait(6s);
+        EXPECT_FALSE(game.shows("houseAd"));
+        EXPECT_EQ(game.scene(), "levelSelect");
+        EXPECT_TRUE(isSavedAsOpen(game));
+        EXPECT_EQ(savedProgress(game).unlockedLevels[lockedLevel + 1], !isNextLocked);
+    }
+}
+
 TEST(Reminders, LeavingReplacesTheScheduleAndOnlyTheFirstTimeEverAddsTomorrow) {
     GameSetup setup{.edition = core::Edition::ring,
                     .device = engine::describeDevice("android"),

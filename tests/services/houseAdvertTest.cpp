@@ -152,18 +152,22 @@ TEST(HouseAdvert, ACachedPictureThatCannotBeDrawnGivesWayToTheShippedOneOrElseTo
     }
 }
 
-TEST(HouseAdvert, ALargePictureIsDecodedBeforeItShowsAndNoFinerThanTheWindowNeeds) {
-    AdvertRig rig(R"("time": 1)", {}, true);
+TEST(HouseAdvert, ALargePictureIsReadiedUnderTheCoverAndNoFinerThanTheWindowNeeds) {
+    AdvertRig rig(R"("time": 1, "width": 960, "height": 540, "imageX": 0.25)", {}, true);
     core::writeWholeFile(rig.host.folders.temporary / "tumbaloo.png", support::pngOf(engine::PixelSize{2600, 1500}));
     ASSERT_TRUE(rig.manager().show(false));
     EXPECT_FALSE(rig.manager().show(false));
     EXPECT_THAT(rig.stage().findAll("houseAd"), IsEmpty());
+    rig.clickOn("houseAdOverlay");
+    EXPECT_EQ(rig.eventsBeneath, 0);
     EXPECT_THAT(rig.adEvents(), IsEmpty());
 
+    // The frame that follows the picture's decoding puts it on the card, while it still stands out of sight.
     ASSERT_TRUE(rig.drawUntilSettled());
-    EXPECT_EQ(rig.picture().texture->hasDecoded(), true);
-    // The window is 1280 by 720, and so is the picture in it.
-    EXPECT_EQ(rig.picture().texture->size, (engine::PixelSize{1300, 750}));
+    EXPECT_FALSE(rig.picture().texture->isWaitingForUpload());
+    EXPECT_LT(rig.boundsOf("houseAd").max.x, rig.shell.engine.display.viewport.visible().min.x);
+    // The window is 1280 by 720, and the picture takes 640 by 360 of it.
+    EXPECT_EQ(rig.picture().texture->size, (engine::PixelSize{650, 375}));
     EXPECT_THAT(rig.adEvents(), ElementsAre("house:shown T"));
 }
 

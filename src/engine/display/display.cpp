@@ -75,9 +75,19 @@ void Display::showToast(const std::string& message) {
     toast->animate({.time = 2500ms, .then = [this] { toast->fadeAway(400ms); }});
 }
 
+void Display::prepare(const Ref<Node>& node) {
+    std::erase_if(toPrepare, [](const auto& weak) { return weak.expired(); });
+    toPrepare.push_back(node);
+}
+
 void Display::draw(Renderer& renderer, Texture* target) {
-    renderer.render({target, viewport.pixels, viewport.visible(), background},
-                    [&] { stage->paint(renderer, stage->transform(), stage->shownAlpha()); });
+    renderer.render({target, viewport.pixels, viewport.visible(), background}, [&] {
+        for (const auto& weak : std::exchange(toPrepare, {})) {
+            const auto node = weak.lock();
+            if (node && !node->isRemoved()) node->prepare(renderer, node->contentTransform());
+        }
+        stage->paint(renderer, stage->transform(), stage->shownAlpha());
+    });
 }
 
 Bitmap Display::capture(Renderer& renderer) {

@@ -45,6 +45,11 @@ public:
     /// Shows a short message over everything for a few seconds.
     void showToast(const std::string& message);
 
+    /// Before the next frame is drawn, puts on the card the pictures and letters that the object, and all that it
+    /// holds, will show, wherever it stands and whether or not it is visible: an object that comes into sight
+    /// then costs its first frame no more than any other. Pictures still being decoded are left to that frame.
+    void prepare(const Ref<Node>& node);
+
     /// Draws one frame into `target`, or into the window when that is null.
     void draw(Renderer& renderer, Texture* target);
     /// Draws one frame and returns its pixels.
@@ -65,6 +70,7 @@ public:
 
 private:
     Owned<Group> toast;
+    std::vector<std::weak_ptr<Node>> toPrepare;
 };
 
 }  // namespace engine

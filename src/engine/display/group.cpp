@@ -110,6 +110,10 @@ void Group::paint(Renderer& renderer, const Transform& toTarget, double opacity)
     }
 }
 
+void Group::prepare(Renderer& renderer, const Transform& toTarget) {
+    for (const auto& node : nodes) node->prepare(renderer, toTarget * node->transform());
+}
+
 void Group::collectHits(Vec2 point, const Transform& toContent, std::vector<Ref<Node>>& hits) {
     const std::size_t hitsBefore = hits.size();
     for (auto front = nodes.rbegin(); front != nodes.rend(); ++front) {

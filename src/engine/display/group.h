@@ -53,6 +53,7 @@ public:
 
 protected:
     void paint(Renderer& renderer, const Transform& toTarget, double opacity) override;
+    void prepare(Renderer& renderer, const Transform& toTarget) override;
     void collectHits(Vec2 point, const Transform& toContent, std::vector<Ref<Node>>& hits) override;
     void releaseContents() override { removeChildren(); }
 

@@ -85,6 +85,8 @@ protected:
     [[nodiscard]] virtual Bounds localBounds() const { return {}; }
 
     virtual void paint(Renderer& renderer, const Transform& toTarget, double opacity) = 0;
+    /// Puts on the card what `paint` would need there, whether or not it would be drawn. See `Display::prepare`.
+    virtual void prepare(Renderer& /*renderer*/, const Transform& /*toTarget*/) {}
     /// Appends what lies under the point, front to back.
     virtual void collectHits(Vec2 point, const Transform& toContent, std::vector<Ref<Node>>& hits);
     /// Called once, on removal: lets go of textures and children.
@@ -94,6 +96,7 @@ protected:
     Scope untilRemoved;
 
 private:
+    friend class Display;
     friend class Group;
     friend class Pointers;
 

@@ -10,6 +10,14 @@ namespace {
 
 /// Up to this many texels to a pixel the nearest mipmap is the picture itself, which is quicker to read directly.
 constexpr double mostTexelsPerPixel = std::numbers::sqrt2;
+/// Of a text's letters. Larger ones are scaled up from this.
+constexpr double largestPixelSize = 512;
+constexpr Bounds whole{{0, 0}, {1, 1}};
+
+/// Turning text is on its way somewhere, and keeps the letters it has instead of making new ones on every frame.
+bool isUpright(const Transform& toTarget) {
+    return toTarget.xAxis.y == 0 && toTarget.xAxis.x > 0 && toTarget.xAxis.x == toTarget.yAxis.y;
+}
 
 std::array<float, 4> lightParameters(const Light& light) {
     const auto [x, y, z] = light.direction;
@@ -35,11 +43,13 @@ Image::Image(Display& display, Picture picture, const Look& look) : Shape(displa
     name = this->picture.name;
 }
 
-void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
+Bounds Image::shownBox() const {
     const Vec2 stretch{size.x / picture.size.x, size.y / picture.size.y};
     const Vec2 corner = localBounds().min;
-    const Bounds box{corner + picture.kept.min * stretch, corner + picture.kept.max * stretch};
+    return {corner + picture.kept.min * stretch, corner + picture.kept.max * stretch};
+}
 
+Material Image::material(const Renderer& renderer, const Transform& toTarget, const Bounds& box) const {
     const Vec2 texels = picture.uv.size() * picture.texture->size.asVec2();
     const Vec2 pixels = box.size() * toTarget.scale() * renderer.pixelsPerUnit();
     Material material{.shader = Shader::textured,
@@ -50,6 +60,17 @@ void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity)
         material.second = normalMap->texture.get();
         material.parameters = lightParameters(light);
     }
+    return material;
+}
+
+void Image::prepare(Renderer& renderer, const Transform& toTarget) {
+    const Bounds box = shownBox();
+    renderer.uploadAhead(material(renderer, toTarget, box), toTarget, box, picture.uv);
+}
+
+void Image::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
+    const Bounds box = shownBox();
+    const Material material = this->material(renderer, toTarget, box);
     const Ink ink{fill, opacity};
     const auto& clear = picture.texture->clearPart();
     if (!clear || picture.uv != Bounds{{0, 0}, {1, 1}}) {
@@ -99,12 +120,7 @@ void Text::layOut() {
     raster.reset();
 }
 
-void Text::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
-    constexpr double largestPixelSize = 512;
-    if (content.empty() || !renderer.canSee(toTarget.around(localBounds()))) return;
-
-    // Turning text is on its way somewhere, and keeps the letters it has instead of making new ones on every frame.
-    const bool isUpright = toTarget.xAxis.y == 0 && toTarget.xAxis.x > 0 && toTarget.xAxis.x == toTarget.yAxis.y;
+double Text::rasterise(const Renderer& renderer, const Transform& toTarget, bool isUpright) {
     const double wanted = style.size * toTarget.scale().y * renderer.pixelsPerUnit();
     const int pixelSize = static_cast<int>(std::lround(std::clamp(wanted, 1.0, largestPixelSize)));
     if (!raster || (isUpright && pixelSize != rasterPixelSize)) {
@@ -112,10 +128,22 @@ void Text::paint(Renderer& renderer, const Transform& toTarget, double opacity) 
         raster = display.textures.share(fmt::format("{}\n{}\n{}", fontFile.string(), pixelSize, lines),
                                         [&] { return display.fonts.rasterise(fontFile, lines, pixelSize); });
     }
+    return wanted;
+}
 
+void Text::prepare(Renderer& renderer, const Transform& toTarget) {
+    if (content.empty()) return;
+    rasterise(renderer, toTarget, isUpright(toTarget));
+    renderer.uploadAhead({.shader = Shader::textured, .texture = raster.get()}, toTarget, localBounds(), whole);
+}
+
+void Text::paint(Renderer& renderer, const Transform& toTarget, double opacity) {
+    if (content.empty() || !renderer.canSee(toTarget.around(localBounds()))) return;
+
+    const bool upright = isUpright(toTarget);
+    const double wanted = rasterise(renderer, toTarget, upright);
     const Material material{.shader = Shader::textured, .texture = raster.get()};
-    const Bounds whole{{0, 0}, {1, 1}};
-    if (isUpright && wanted <= largestPixelSize) {
+    if (upright && wanted <= largestPixelSize) {
         const Vec2 extent = raster->size.asVec2() / renderer.pixelsPerUnit();
         const Vec2 corner = renderer.snapToPixel(toTarget(localBounds().centre()) - extent / 2);
         renderer.quad(material, {}, {corner, corner + extent}, whole, {fill, opacity});

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Material;
+
 /// The point of an object that its position names, as fractions of its size.
 namespace anchors {
 inline constexpr Vec2 topLeft{0, 0};
@@ -85,7 +87,13 @@ public:
 
 protected:
     void paint(Renderer& renderer, const Transform& toTarget, double opacity) override;
+    void prepare(Renderer& renderer, const Transform& toTarget) override;
     void releaseContents() override;
+
+private:
+    /// Where the picture's pixels go, in its own units.
+    [[nodiscard]] Bounds shownBox() const;
+    [[nodiscard]] Material material(const Renderer& renderer, const Transform& toTarget, const Bounds& box) const;
 };
 
 struct TextStyle {
@@ -107,10 +115,13 @@ public:
 
 protected:
     void paint(Renderer& renderer, const Transform& toTarget, double opacity) override;
+    void prepare(Renderer& renderer, const Transform& toTarget) override;
     void releaseContents() override { raster.reset(); }
 
 private:
     void layOut();
+    /// Sets the letters at the size that they take on the screen, unless they are already, and returns that size.
+    double rasterise(const Renderer& renderer, const Transform& toTarget, bool isUpright);
 
     TextStyle style;
     std::filesystem::path fontFile;

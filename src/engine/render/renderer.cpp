@@ -110,18 +110,31 @@ void Renderer::quad(const Material& material, const Transform& transform, const 
     }
     prefetch(material);  // so that the batch's pictures decode side by side, until the first has to be waited for
     use(material);
-    if (uv == Bounds{{0, 0}, {1, 1}}) {
-        const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
-        batchUvPerPixel = {std::min(batchUvPerPixel.x, std::abs(uv.size().x / pixels.x)),
-                           std::min(batchUvPerPixel.y, std::abs(uv.size().y / pixels.y))};
-    } else {
-        // A sheet's frames come and go at any size, and taking its finer mipmaps later means a long upload
-        // in the middle of a scene, so a picture drawn in parts is held whole.
-        batchUvPerPixel = {0, 0};
-    }
+    const Vec2 spanned = uvPerPixel(transform, box, uv);
+    batchUvPerPixel = {std::min(batchUvPerPixel.x, spanned.x), std::min(batchUvPerPixel.y, spanned.y)};
     const auto corners = transform.corners(box);
     const auto uvCorners = Transform{}.corners(uv);
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.emplace_back(corners[corner], uvCorners[corner], ink);
+}
+
+void Renderer::uploadAhead(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv) {
+    const Vec2 spanned = uvPerPixel(transform, box, uv);
+    for (Texture* texture : {material.texture, material.second}) {
+        if (!texture || texture->name != 0) continue;
+        texture->prefetch();
+        // Only pixels that are there already: waiting for them here would hold up the frame.
+        if (!texture->isWaitingForUpload() || texture->hasDecoded() != true) continue;
+        const Vec2 texelsPerPixel = spanned * texture->size.asVec2();
+        upload(*texture, finestLevelNeeded(std::min(texelsPerPixel.x, texelsPerPixel.y), material.isShrunk));
+    }
+}
+
+Vec2 Renderer::uvPerPixel(const Transform& transform, const Bounds& box, const Bounds& uv) const {
+    // A sheet's frames come and go at any size, and taking its finer mipmaps later means a long upload in the
+    // middle of a scene, so a picture drawn in parts is held whole.
+    if (uv != Bounds{{0, 0}, {1, 1}}) return {0, 0};
+    const Vec2 pixels = box.size() * transform.scale() * pixelsPerUnit();
+    return {std::abs(uv.size().x / pixels.x), std::abs(uv.size().y / pixels.y)};
 }
 
 void Renderer::prefetch(const Material& material) {

@@ -55,6 +55,9 @@ public:
     /// Draws the part `uv` of the material's textures over `box`, unless that is out of sight.
     void quad(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv, Ink ink);
     void flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    /// Sends what `quad` would draw to the card now, as far as it has been decoded, without drawing it, so that its
+    /// first frame on the screen has nothing to upload.
+    void uploadAhead(const Material& material, const Transform& transform, const Bounds& box, const Bounds& uv);
 
     [[nodiscard]] bool canSee(const Bounds& bounds) const { return bounds.overlaps(current->area); }
     [[nodiscard]] double pixelsPerUnit() const { return current->size.width / current->area.size().x; }
@@ -71,6 +74,9 @@ public:
 private:
     void use(const Material& material);
     static void prefetch(const Material& material);
+    /// The texture coordinates that one pixel spans on each axis, or none when the quad shows only part of its
+    /// textures.
+    [[nodiscard]] Vec2 uvPerPixel(const Transform& transform, const Bounds& box, const Bounds& uv) const;
     /// Within a screen of what the pass shows, as what is soon to be scrolled into sight.
     [[nodiscard]] bool isWithinReach(const Bounds& bounds) const;
     void flush();

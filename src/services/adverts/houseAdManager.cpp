@@ -9,7 +9,14 @@ bool HouseAdManager::show(bool isRewarded) {
     const auto picture = file ? pictureFor(*picked, *file) : std::nullopt;
     if (!picture) return false;
 
-    preparing = Preparing{*picked, isRewarded, *file, *picture};
+    // The cover stands from the tap on, so that nothing beneath reacts while the picture is readied.
+    advert.emplace(context.shell, *picked, [this, isRewarded, record = *picked](bool saidYes) {
+        preparing.reset();
+        whilePreparing.clear();
+        if (isRewarded) context.giveAdReward();
+        if (saidYes) follow(record);
+    });
+    preparing = Preparing{*picked, *file, *picture};
     openWhenReady();
     if (preparing) whilePreparing.everyFrame([this] { openWhenReady(); });
     return true;
@@ -25,7 +32,8 @@ std::optional<engine::Picture> HouseAdManager::pictureFor(const HouseAdRecord& r
     return context.shell.engine.display.outsidePicture(file, shownSize);
 }
 
-/// A downloaded picture that doesn't decode after all is forgotten, and the shipped one takes its place.
+/// A downloaded picture that doesn't decode after all is forgotten, and the shipped one takes its place. Without
+/// either, the cover goes as if there had been no advert.
 void HouseAdManager::openWhenReady() {
     while (preparing) {
         const auto hasDecoded = preparing->picture.texture->hasDecoded();
@@ -38,6 +46,7 @@ void HouseAdManager::openWhenReady() {
         if (!picture) {
             preparing.reset();
             whilePreparing.clear();
+            advert.reset();
             return;
         }
         preparing->file = *next;
@@ -48,11 +57,7 @@ void HouseAdManager::openWhenReady() {
 void HouseAdManager::open() {
     const Preparing ready = *std::exchange(preparing, std::nullopt);
     whilePreparing.clear();
-    advert.emplace(context.shell, ready.record, ready.picture,
-                   [this, isRewarded = ready.isRewarded, record = ready.record](bool saidYes) {
-                       if (isRewarded) context.giveAdReward();
-                       if (saidYes) follow(record);
-                   });
+    advert->reveal(ready.picture);
     log("shown", ready.record);
 }
 

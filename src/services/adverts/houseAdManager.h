@@ -12,23 +12,23 @@ public:
     HouseAdManager(AdContext& context, const std::string& s3Path)
         : library(context.shell, s3Path), context(context), whilePreparing(context.shell.engine.clock) {}
 
-    /// Picks an advert and shows it once its picture is ready to draw, which may take a few frames. Refuses while
-    /// one is on its way or shows, and when the pick has no record or no picture. When neither the downloaded nor
-    /// the shipped picture can be drawn after all, nothing shows and nothing is rewarded.
+    /// Picks an advert and covers the screen at once; the advert slides in over the cover once its picture is ready
+    /// to draw, which may take a few frames. Refuses while one is on its way or shows, and when the pick has no
+    /// record or no picture. When neither the downloaded nor the shipped picture can be drawn after all, the cover
+    /// goes, nothing shows and nothing is rewarded.
     bool show(bool isRewarded);
     /// Ends the advert as its No button would, which rewards as well.
     void close();
 
-    [[nodiscard]] bool isShowing() const { return preparing || (advert && advert->isShowing()); }
+    [[nodiscard]] bool isShowing() const { return advert && advert->isShowing(); }
     [[nodiscard]] bool isLoaded() const { return !library.list().empty(); }
 
     HouseAdLibrary library;
 
 private:
-    /// An advert whose picture is being decoded, on another thread and at the size that the window needs.
+    /// The picture of the advert under the cover, being decoded on another thread at the size that the window needs.
     struct Preparing {
         HouseAdRecord record;  ///< A copy, since a new list may arrive in the meantime.
-        bool isRewarded = false;
         std::filesystem::path file;
         engine::Picture picture;
     };

@@ -32,9 +32,9 @@ Bounds houseAdPictureBounds(const HouseAdRecord& record, Vec2 screen) {
     return {centre - size / 2, centre + size / 2};
 }
 
-HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const engine::Picture& picture,
-                         OnClose onClose)
+HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, OnClose onClose)
     : shell(shell),
+      record(record),
       onClose(std::move(onClose)),
       screen(shell.geometry.screenSize()),
       designScale(screen.x / designWidth),
@@ -47,18 +47,23 @@ HouseAdvert::HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const
     overlay->name = "houseAdOverlay";
     overlay->onTouch([](const engine::TouchEvent&) { return true; });
     overlay->onTap([](const engine::TapEvent&) { return true; });
+    fitWindow();
+    whileAlive.on(shell.engine.events.resize, [this] { fitWindow(); });
+}
 
-    frame = display.stage->addGroup(shell::contentCentre);
+void HouseAdvert::reveal(const engine::Picture& picture) {
+    if (!overlay || frame) return;
+    frame = shell.engine.display.stage->addGroup(shell::contentCentre);
     advert = frame->addGroup({-screen.x, 0});
     const Bounds bounds = houseAdPictureBounds(record, screen);
     advert->addImage(picture, {.at = bounds.centre(), .size = bounds.size()})->name = "houseAd";
-    addButtons(record, bounds);
+    addButtons(bounds);
     addCountdown(bounds);
     fitWindow();
+    shell.engine.display.prepare(frame.ref());
 
     advert->animate({.time = 500ms, .x = 0, .easing = engine::Easing::outBack});
     counting = whileAlive.everyFrame([this] { countDown(); });
-    whileAlive.on(shell.engine.events.resize, [this] { fitWindow(); });
 }
 
 void HouseAdvert::close(bool saidYes) {
@@ -67,16 +72,18 @@ void HouseAdvert::close(bool saidYes) {
     shell.engine.display.pointers.cancelAll();
     overlay.reset();
     counting.cancel();
-    advert->animate({.time = 300ms,
-                     .x = shell.geometry.getScreenWidth() / frame->scale.x,
-                     .easing = engine::Easing::inBack,
-                     .then = [this] { frame.reset(); }});
+    if (frame) {
+        advert->animate({.time = 300ms,
+                         .x = shell.geometry.getScreenWidth() / frame->scale.x,
+                         .easing = engine::Easing::inBack,
+                         .then = [this] { frame.reset(); }});
+    }
     onClose(saidYes);
 }
 
 /// The buttons are the only way out, so whatever the record says they are on the screen and large enough to hit.
 /// A television has nothing to press them with, so there the advert has none, and closes when its time is up.
-void HouseAdvert::addButtons(const HouseAdRecord& record, const Bounds& picture) {
+void HouseAdvert::addButtons(const Bounds& picture) {
     constexpr Vec2 smallest = engine::square(32);
     const Vec2 size = clamp(picture.size() * record.buttonSize, smallest, screen);
     const Vec2 reach = (screen - size) / 2;

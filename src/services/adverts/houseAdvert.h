@@ -1,4 +1,5 @@
-// One house advert on the screen, above every scene: it slides in, counts down, and slides out when it is closed.
+// One house advert on the screen, above every scene: it dims the screen at once, slides in once its picture is ready,
+// counts down, and slides out when it is closed.
 #pragma once
 
 #include "services/adverts/houseAdList.h"
@@ -14,14 +15,18 @@ public:
     /// Runs once, as the advert starts to leave.
     using OnClose = std::function<void(bool saidYes)>;
 
-    HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, const engine::Picture& picture, OnClose onClose);
+    /// Covers the screen, and takes every touch, from now on. Going without being closed takes it all away.
+    HouseAdvert(shell::Shell& shell, const HouseAdRecord& record, OnClose onClose);
+
+    /// Slides the advert in over the cover, with its picture already on the card when it first comes into sight.
+    void reveal(const engine::Picture& picture);
 
     /// True until it has slid out.
-    [[nodiscard]] bool isShowing() const { return static_cast<bool>(frame); }
+    [[nodiscard]] bool isShowing() const { return overlay || frame; }
     void close(bool saidYes = false);
 
 private:
-    void addButtons(const HouseAdRecord& record, const engine::Bounds& picture);
+    void addButtons(const engine::Bounds& picture);
     void addButton(const std::string& caption, const engine::Look& look, bool isYes);
     void addCountdown(const engine::Bounds& picture);
     void countDown();
@@ -29,6 +34,7 @@ private:
     void fitWindow();
 
     shell::Shell& shell;
+    const HouseAdRecord record;  ///< A copy, since a new list may arrive before the picture is ready.
     OnClose onClose;
     const engine::Vec2 screen;  ///< The window's size when the advert opened. All is laid out about its centre.
     const double designScale;   ///< Content units to one of the record's.
