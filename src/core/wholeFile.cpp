@@ -7,9 +7,9 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/device/newFile.h"
-#include <sys/stat.h>
 
 namespace core {
 namespace {

@@ -107,7 +107,8 @@ TEST_F(OutsidePicture, IsReadOnlyFromAFileOfItsOwnThatOpensAtOnce) {
     std::filesystem::create_directories(linkedGame / "fallback");
     std::filesystem::create_symlink(ASSET_DIR "/fonts", linkedGame / "fonts");
     std::filesystem::create_symlink(picture, linkedGame / "fallback" / "own.png");
-    HeadlessHost linked({.systemFont = "fonts/wqy-microhei.ttc"}, {}, scratch.appFolders(linkedGame), {});
+    HeadlessHost linked({.contentSize = {200, 100}, .systemFont = "fonts/wqy-microhei.ttc"}, {},
+                        scratch.appFolders(linkedGame), {.pixels = {200, 100}});
     EXPECT_TRUE(linked.engine().display.outsidePicture(linkedGame / "fallback" / "own.png", square(8)));
     EXPECT_FALSE(linked.engine().display.outsidePicture(link, square(8)));
 }

@@ -24,10 +24,9 @@ struct Request::State {
         std::optional<std::string> body = transfer ? transfer->takeBody() : std::nullopt;
         transfer.reset();
         if (read && body) {
-            reading = Job<std::function<void()>>::started(
-                [read = std::exchange(read, {}), body = std::move(*body)](const std::stop_token& stop) {
-                    return read(body, stop);
-                });
+            reading =
+                Job<std::function<void()>>::started([read = std::exchange(read, {}), body = std::move(*body)](
+                                                        const std::stop_token& stop) { return read(body, stop); });
             return answerIfRead();
         }
         answered = true;
@@ -69,7 +68,9 @@ Request Network::download(const std::string& url, std::filesystem::path file, Fi
     };
     auto keep = [file = std::move(file), accept = std::move(accept), answer](const std::string& body,
                                                                              const std::stop_token& stop) {
-        const auto isAccepted = [&](const std::filesystem::path& candidate) { return !accept || accept(candidate, stop); };
+        const auto isAccepted = [&](const std::filesystem::path& candidate) {
+            return !accept || accept(candidate, stop);
+        };
         return std::function<void()>(answer(replaceWithNewFile(file, body, isAccepted, stop)));
     };
     return fetchAndRead(url, std::move(keep), answer(false));

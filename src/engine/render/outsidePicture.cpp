@@ -29,7 +29,8 @@ File openForReading(const std::filesystem::path& file, Links links) {
     const int descriptor = ::open(file.c_str(), flags);
     if (descriptor < 0) return {nullptr, &std::fclose};
     struct stat status {};
-    std::FILE* stream = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(descriptor, "rb") : nullptr;
+    std::FILE* stream =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(descriptor, "rb") : nullptr;
     if (!stream) ::close(descriptor);
     return {stream, &std::fclose};
 }

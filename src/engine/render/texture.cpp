@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-
 namespace engine {
 namespace {
 
