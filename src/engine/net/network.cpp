@@ -61,7 +61,7 @@ Request Network::fetchAndRead(const std::string& url, BodyReader read, std::func
 }
 
 Request Network::download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone) {
-    const auto answer = [onDone](bool succeeded) {
+    const auto answer = [onDone = std::move(onDone)](bool succeeded) {
         return [onDone, succeeded] {
             if (onDone) onDone(succeeded);
         };
