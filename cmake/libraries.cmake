@@ -22,3 +22,4 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(xtest REQUIRED IMPORTED_TARGET x11 xtst)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)  # for tests that make hostile pictures

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "engine/device/newFile.h"
 
 namespace core {
 namespace {
@@ -17,11 +19,23 @@ namespace fs = std::filesystem;
 /// Far more than a lifetime of play needs, and little enough to read at once.
 constexpr std::uintmax_t maxFileSize = 4 << 20;
 
-constexpr std::string_view draftMark = ".draft-";
+using engine::draftMark;
 
 [[noreturn]] void throwLastError() {
     throw std::system_error(errno, std::generic_category());
 }
+
+/// Closes the file as it goes.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+    ~OpenFile() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const int descriptor;
+};
 
 bool isNameTaken(const fs::path& file) {
     std::error_code ignored;
@@ -102,17 +116,24 @@ bool holds(const fs::path& file, std::string_view bytes) {
 std::optional<std::string> readWholeFile(const fs::path& file) {
     if (!isNameTaken(file)) return std::nullopt;
 
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) throw std::runtime_error(error ? error.message() : "it is not a file");
+    // Without waiting, as a pipe would have it wait for a writer, and then only a file. The size comes from the open
+    // file, since another run may replace the one of that name at any moment.
+    const OpenFile opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int descriptor = opened.descriptor;
+    if (descriptor < 0) throwLastError();
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) throwLastError();
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxFileSize) throw std::runtime_error("it is too large");
 
-    // The size comes from the open file, since another run may replace the one of that name at any moment.
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) throwLastError();
-    const std::uintmax_t size = stream.tellg();
-    if (size > maxFileSize) throw std::runtime_error("it is too large");
-
-    std::string bytes(size, '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("reading it stopped short");
+    std::string bytes(status.st_size, '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::read(descriptor, &bytes[done], bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throwLastError();
+        if (count == 0) throw std::runtime_error("reading it stopped short");
+        done += count;
+    }
     return bytes;
 }
 

@@ -1,10 +1,14 @@
+#include <atomic>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/device/scratchFolder.h"
 #include "engine/net/network.h"
+#include "engine/render/outsidePicture.h"
 #include "support/loopbackServer.h"
+#include "support/outsidePictures.h"
 
 namespace engine {
 namespace {
@@ -65,10 +69,10 @@ TEST_F(NetworkTest, GetsABodyThroughARedirect) {
 
 TEST_F(NetworkTest, ADownloadReplacesItsFileOnlyOnceAccepted) {
     server.route("/list", {.body = "new"});
-    EXPECT_FALSE(download(server.url("/list"), [](const auto&) { return false; }));
+    EXPECT_FALSE(download(server.url("/list"), [](const auto&, auto) { return false; }));
     expectOnlyTheOldFile();
 
-    EXPECT_TRUE(download(server.url("/list"), [&](const auto& candidate) {
+    EXPECT_TRUE(download(server.url("/list"), [&](const auto& candidate, auto) {
         return contentsOf(candidate) == "new" && contentsOf(file) == "old";
     }));
     EXPECT_EQ(contentsOf(file), "new");
@@ -80,11 +84,60 @@ TEST_F(NetworkTest, ADownloadReplacesItsFileOnlyOnceAccepted) {
 TEST_F(NetworkTest, ADownloadIsCheckedOnAnotherThreadAndIsPendingUntilThen) {
     server.route("/list", {.body = "new"});
     std::thread::id checker;
-    EXPECT_TRUE(download(server.url("/list"), [&](const auto&) {
+    EXPECT_TRUE(download(server.url("/list"), [&](const auto&, auto) {
         checker = std::this_thread::get_id();
         return true;
     }));
     EXPECT_NE(checker, std::this_thread::get_id());
+}
+
+TEST_F(NetworkTest, ADownloadReplacesWhatStandsAtItsNamesRatherThanWritingThroughIt) {
+    server.route("/list", {.body = "new"});
+    const auto save = folder.path() / "save.json";
+    std::ofstream(save) << "progress";
+    // The name that the answer was once written to before it was checked, and the file's own.
+    const std::filesystem::path draft = file.string() + ".part";
+    for (const bool isPipe : {false, true}) {
+        for (const auto& planted : {draft, file}) {
+            SCOPED_TRACE(planted.filename().string() + (isPipe ? " pipe" : " link"));
+            std::filesystem::remove(planted);
+            if (isPipe) {
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+            } else {
+                std::filesystem::create_symlink(save, planted);
+            }
+            EXPECT_TRUE(download(server.url("/list")));
+            EXPECT_EQ(contentsOf(save), "progress");
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+            EXPECT_EQ(contentsOf(file), "new");
+        }
+    }
+}
+
+TEST_F(NetworkTest, CancellingADownloadStopsItsCheckAtOnce) {
+    server.route("/large.png", {.body = support::pngOf({maxTextureSide, maxTextureSide})});
+    network.limits.bytes = std::size_t{64} << 20;
+    std::atomic<bool> isChecking = false;
+    std::chrono::nanoseconds wholeCheck{};
+    const auto check = [&](const std::filesystem::path& candidate, const std::stop_token& stop) {
+        isChecking = true;
+        const auto start = std::chrono::steady_clock::now();
+        const bool decodes = decodesAsOutsidePicture(candidate, stop);
+        wholeCheck = std::chrono::steady_clock::now() - start;
+        return decodes;
+    };
+    EXPECT_TRUE(download(server.url("/large.png"), check));
+    const auto wholeCheckTime = wholeCheck;
+
+    std::ofstream(file) << "old";
+    isChecking = false;
+    Request request = network.download(server.url("/large.png"), file, check, [](bool) { ADD_FAILURE(); });
+    while (!isChecking) network.poll();
+    // A check that was waited for held up whoever cancelled it, such as a screen that was left, for all of its time.
+    const auto start = std::chrono::steady_clock::now();
+    request = {};
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::min<std::chrono::nanoseconds>(wholeCheckTime / 4, 500ms));
+    expectOnlyTheOldFile();
 }
 
 TEST_F(NetworkTest, BadAnswersFailAndLoseNothing) {

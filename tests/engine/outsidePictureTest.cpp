@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "engine/bareEngine.h"
 #include "engine/render/outsidePicture.h"
@@ -60,6 +61,76 @@ TEST_F(OutsidePicture, IsOnlyAPngOrAJpegByItsLeadingBytesAndOfATexturesSize) {
         EXPECT_EQ(display.outsidePicture(file, square(8)).has_value(), measured.has_value());
     }
     EXPECT_EQ(measureOutsidePicture(scratch.path() / "missing.png"), std::nullopt);
+}
+
+TEST_F(OutsidePicture, PassesOverItsNotesUnreadAndRefusesOnesThatStandLongBeforeItsData) {
+    // Inflated and kept only to be measured, the first took 5 s and 780 MB, the second 19 s and 2.3 GB.
+    constexpr auto generousLimit = 200ms;
+    const struct {
+        const char* name;
+        std::size_t inflatedBytes;
+        std::optional<PixelSize> measured;
+    } cases[] = {
+        {"notes.png", 7'800'000, PixelSize{64, 64}},
+        {"longNotes.png", 23'000'000, std::nullopt},
+    };
+    for (const auto& [name, inflatedBytes, measured] : cases) {
+        SCOPED_TRACE(name);
+        const auto file = write(name, support::pngWithNotes(100, inflatedBytes));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(measureOutsidePicture(file), measured);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, generousLimit);
+        EXPECT_EQ(decodesAsOutsidePicture(file), measured.has_value());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * generousLimit);
+    }
+}
+
+TEST_F(OutsidePicture, IsReadOnlyFromAFileOfItsOwnThatOpensAtOnce) {
+    const auto picture = write("picture.png", support::pngOf(PixelSize{6, 4}));
+    const auto link = scratch.path() / "link.png";
+    std::filesystem::create_symlink(picture, link);
+    const auto pipe = scratch.path() / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto folder = scratch.path() / "folder.png";
+    std::filesystem::create_directory(folder);
+
+    for (const auto& file : {link, pipe, folder}) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_EQ(measureOutsidePicture(file), std::nullopt);
+        EXPECT_FALSE(decodeOutsidePicture(file, {6, 4}));
+        EXPECT_FALSE(display.outsidePicture(file, square(8)));
+    }
+    // A link among the game's own files is one that a build or an installer made.
+    EXPECT_EQ(measureOutsidePicture(link, Links::followed), (PixelSize{6, 4}));
+    EXPECT_EQ(measureOutsidePicture(pipe, Links::followed), std::nullopt);
+    const auto linkedGame = scratch.path() / "linked game";
+    std::filesystem::create_directories(linkedGame / "fallback");
+    std::filesystem::create_symlink(ASSET_DIR "/fonts", linkedGame / "fonts");
+    std::filesystem::create_symlink(picture, linkedGame / "fallback" / "own.png");
+    HeadlessHost linked({.contentSize = {200, 100}, .systemFont = "fonts/wqy-microhei.ttc"}, {},
+                        scratch.appFolders(linkedGame), {.pixels = {200, 100}});
+    EXPECT_TRUE(linked.engine().display.outsidePicture(linkedGame / "fallback" / "own.png", square(8)));
+    EXPECT_FALSE(linked.engine().display.outsidePicture(link, square(8)));
+}
+
+TEST_F(OutsidePicture, ThatGoesWhileItIsDecodedStopsTheDecodingAtOnce) {
+    const auto file = write("large.png", support::pngOf(PixelSize{maxTextureSide, maxTextureSide}));
+    const auto timed = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto wholeDecode = timed([&] { EXPECT_TRUE(decodesAsOutsidePicture(file)); });
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_FALSE(decodeOutsidePicture(file, {maxTextureSide, maxTextureSide}, {}, Links::refused, stopped.get_token()));
+
+    // Waited for, as a future of the decoding was, it held up whoever let the picture go for all of that time.
+    auto picture = display.outsidePicture(file, square(maxTextureSide));
+    ASSERT_TRUE(picture);
+    const auto letGo = timed([&] { picture.reset(); });
+    EXPECT_LT(letGo, std::min<std::chrono::nanoseconds>(wholeDecode / 4, 500ms));
 }
 
 TEST_F(OutsidePicture, ShrinksByAWholeFactorToNoLessThanItIsShownAt) {

@@ -23,6 +23,7 @@
 #include "engine/render/outsidePicture.h"
 #include "screens/moreGames/gameList.h"
 #include "services/adverts/houseAdList.h"
+#include "support/outsidePictures.h"
 
 namespace {
 
@@ -138,6 +139,34 @@ void checkHouseAds(const services::HouseAdList& list) {
     }
 }
 
+void checkPicture(const std::string& contents) {
+    const engine::ScratchFolder folder;
+    const auto file = folder.path() / "picture.png";
+    std::ofstream(file, std::ios::binary) << contents;
+    const auto size = engine::measureOutsidePicture(file);
+    if (!size) throw std::runtime_error("not a picture");
+    for (const engine::PixelSize least : {engine::PixelSize{}, engine::PixelSize{1, 1}}) {
+        const auto bitmap = engine::decodeOutsidePicture(file, *size, least);
+        if (bitmap && bitmap->pixels.size() != std::size_t{4} * bitmap->size.width * bitmap->size.height) {
+            throw std::logic_error("a picture decoded to other pixels than its size");
+        }
+        if (bitmap && bitmap->size != engine::shrunkSize(*size, least)) {
+            throw std::logic_error("a picture decoded to another size than it measured");
+        }
+    }
+}
+
+/// A small picture with notes of each kind and a colour profile before its data, so that damage reaches them.
+std::string notedPicture() {
+    std::string notes = support::pngChunk("tEXt", std::string("Title\0plain", 11)) +
+                        support::pngChunk("iTXt", std::string("Note\0\0\0en\0\0international", 24)) +
+                        support::pngChunk("iCCP", std::string("profile\0\0", 9) + std::string(40, 'x')) +
+                        support::pngChunk("eXIf", std::string("MM\0*", 4)) + support::pngChunk("prVt", "own");
+    std::string picture = support::pngWithNotes(3, 4000);
+    constexpr std::size_t afterHeader = 8 + 25;
+    return picture.insert(afterHeader, notes);
+}
+
 std::vector<Reader> readers(const std::filesystem::path& assets) {
     const core::BarCapacities bars(core::baseNumLevels, core::Numbered<int>(core::barsPerLevel, 100));
     const shell::Platform ring{.edition = core::Edition::ring, .store = shell::Store::google};
@@ -167,23 +196,9 @@ std::vector<Reader> readers(const std::filesystem::path& assets) {
              const auto list = nlohmann::json::parse(text, nullptr, false);
              if (!list.is_discarded()) checkHouseAds(services::decodeHouseAds(list));
          }},
-        {"picture", readFile(assets / "images" / "timeBar32.png"),
-         [](const std::string& contents) {
-             const engine::ScratchFolder folder;
-             const auto file = folder.path() / "picture.png";
-             std::ofstream(file, std::ios::binary) << contents;
-             const auto size = engine::measureOutsidePicture(file);
-             if (!size) throw std::runtime_error("not a picture");
-             for (const engine::PixelSize least : {engine::PixelSize{}, engine::PixelSize{1, 1}}) {
-                 const auto bitmap = engine::decodeOutsidePicture(file, *size, least);
-                 if (bitmap && bitmap->pixels.size() != std::size_t{4} * bitmap->size.width * bitmap->size.height) {
-                     throw std::logic_error("a picture decoded to other pixels than its size");
-                 }
-                 if (bitmap && bitmap->size != engine::shrunkSize(*size, least)) {
-                     throw std::logic_error("a picture decoded to another size than it measured");
-                 }
-             }
-         }},
+        {"picture", readFile(assets / "images" / "timeBar32.png"), checkPicture},
+        // Notes that the reader passes over, and a colour profile, before the picture's data.
+        {"notedPicture", notedPicture(), checkPicture},
         {"gameList", R"([[7, "unused", "org.example.play", 12345, "org.example.amazon"],
                         ["8", "x", "https://example.org/game", "99", "org.example.other"]])",
          [=](const std::string& text) {

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "screens/moreGames/gameList.h"
@@ -32,6 +35,22 @@ TEST(GameList, MalformedEntriesAndUnsafeLinksAreLeftOut) {
                                       std::string(50'000, '[') + std::string(50'000, ']')}) {
         EXPECT_TRUE(read(broken, Edition::spinner).empty());
     }
+}
+
+TEST(GameList, IsBoundedAsTheAdvertsListIs) {
+    const std::string good = R"(["good", 0, "https://example.org/game"])";
+    std::string longList = "[" + good;
+    while (longList.size() <= std::size_t{128} * 1024) longList += "," + good;
+    const std::string deepEntry = std::string(40, '[') + std::string(40, ']');
+    for (const std::string& bounded : {longList + "]", fmt::format("[{}, {}]", good, deepEntry)}) {
+        EXPECT_TRUE(read(bounded, Edition::ring).empty());
+    }
+    EXPECT_EQ(read(fmt::format("[{}, {}]", good, deepEntry.substr(10, 60)), Edition::ring).size(), 1);
+
+    // The longest answer that a server may give took 3.8 s and 1.2 GB to read.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(read(std::string(std::size_t{16} << 20, '['), Edition::ring).empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
 }
 
 TEST(GameList, PathsNameThePlatformAndCannotBeSteeredByAnId) {

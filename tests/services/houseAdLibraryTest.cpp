@@ -1,5 +1,7 @@
 #include <ctime>
 
+#include <sys/stat.h>
+
 #include "services/servicesRig.h"
 #include "support/loopbackServer.h"
 #include "support/outsidePictures.h"
@@ -138,6 +140,47 @@ TEST_F(HouseAdDownload, AHostilePictureIsNotKeptAndIsFetchedAgainNextRun) {
     download();
     EXPECT_LT(longestFrame, stall);
     EXPECT_TRUE(rig.services->adverts.houseAdManager.show(true));
+}
+
+TEST_F(HouseAdDownload, APictureOfNotesCostsOnlyItsHeaderToMeasureWhenFetchedAndWhenCached) {
+    // The notes were inflated and kept on this thread: 5 s for the first of them, at the next start and again when
+    // the advert was shown.
+    rig.shell.engine.network.limits.bytes = std::size_t{4} << 20;
+    for (const auto& [inflatedBytes, isKept] : {std::pair{7'800'000, true}, {23'000'000, false}}) {
+        SCOPED_TRACE(inflatedBytes);
+        server.route("/houseAds/new%20one.png", {.body = support::pngWithNotes(100, inflatedBytes)});
+        download();
+        EXPECT_LT(longestFrame, stall);
+        EXPECT_EQ(std::ranges::count(cachedFiles(), "new one.png"), isKept ? 1 : 0);
+        download();
+        timed([this] { rig.services->adverts.houseAdManager.show(true); });
+        EXPECT_LT(longestFrame, stall);
+        std::filesystem::remove(rig.host.folders.temporary / "new one.png");
+    }
+}
+
+TEST_F(HouseAdDownload, WhatIsPlantedInTheCacheIsNeitherWaitedForNorWrittenThrough) {
+    server.route("/houseAds/new%20one.png", {.body = picture});
+    const auto save = rig.host.folders.documents / "savedDatav2.json";
+    core::writeWholeFile(save, "progress");
+    // At the picture's name, and at the name of the draft that the picture was once written to.
+    const auto cached = rig.host.folders.temporary / "new one.png";
+    for (const auto& planted : {cached, rig.host.folders.temporary / ".new one.png"}) {
+        for (const bool isPipe : {false, true}) {
+            SCOPED_TRACE(planted.filename().string() + (isPipe ? " pipe" : " link"));
+            std::filesystem::remove(cached);
+            if (isPipe) {
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+            } else {
+                std::filesystem::create_symlink(save, planted);
+            }
+            download();
+            EXPECT_EQ(core::readWholeFile(save), "progress");
+            EXPECT_EQ(std::filesystem::symlink_status(cached).type(), std::filesystem::file_type::regular);
+            EXPECT_EQ(core::readWholeFile(cached), picture);
+            std::filesystem::remove(planted);
+        }
+    }
 }
 
 TEST_F(HouseAdDownload, ANewListDeletesThePicturesThatItNoLongerNamesAndFetchesOnlySoMany) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <zlib.h>
+
 #include "engine/device/scratchFolder.h"
 #include "engine/render/bitmap.h"
 
@@ -30,6 +32,35 @@ inline std::string pngWith(const engine::Bitmap& bitmap) {
 
 inline std::string pngOf(engine::PixelSize size) {
     return pngWith(engine::Bitmap::blank(size));
+}
+
+/// A PNG chunk of that type, with its length and checksum.
+inline std::string pngChunk(std::string_view type, std::string_view data) {
+    const auto fourBytes = [](unsigned long number) {
+        return std::string{static_cast<char>(number >> 24 & 0xff), static_cast<char>(number >> 16 & 0xff),
+                           static_cast<char>(number >> 8 & 0xff), static_cast<char>(number & 0xff)};
+    };
+    const std::string typed = std::string(type) + std::string(data);
+    return fourBytes(data.size()) + typed +
+           fourBytes(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+/// A sound PNG of 64 by 64 pixels with `count` compressed notes before its data, each of which inflates to
+/// `inflatedBytes` of nothing: a hundred of 7.8 MB make a file of 780 KB.
+inline std::string pngWithNotes(int count, std::size_t inflatedBytes) {
+    const std::string nothing(inflatedBytes, '\0');
+    std::string deflated(compressBound(nothing.size()), '\0');
+    uLongf length = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &length, reinterpret_cast<const Bytef*>(nothing.data()),
+              nothing.size(), Z_BEST_COMPRESSION);
+    deflated.resize(length);
+    const std::string note = pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated);
+
+    std::string png = pngOf(engine::PixelSize{64, 64});
+    constexpr std::size_t afterHeader = 8 + 25;  // the signature, then the header's chunk
+    std::string notes;
+    for (int each = 0; each < count; ++each) notes += note;
+    return png.insert(afterHeader, notes);
 }
 
 /// 16 by 8 pixels of orange, (255, 128, 0), which a baseline JPEG keeps within a step or two.

@@ -1,61 +1,43 @@
 #include "engine/net/network.h"
 
 #include <algorithm>
-#include <fstream>
-#include <future>
 #include <utility>
 
+#include "engine/device/newFile.h"
 #include "engine/net/transfer.h"
+#include "engine/time/job.h"
 
 namespace engine {
-namespace {
-
-bool replaceFile(const std::filesystem::path& file, const std::string& contents, const Network::FileCheck& accept) {
-    const std::filesystem::path candidate = file.string() + ".part";
-    std::ofstream stream(candidate, std::ios::binary);
-    stream << contents;
-    stream.close();
-
-    std::error_code error;
-    if (stream && (!accept || accept(candidate))) {
-        std::filesystem::rename(candidate, file, error);
-        if (!error) return true;
-    }
-    std::filesystem::remove(candidate, error);
-    return false;
-}
-
-}  // namespace
 
 struct Request::State {
     std::unique_ptr<Transfer> transfer;  ///< None for a request that failed before it began.
     Network::BodyCallback onDone;
-    /// For a download: what keeps the body, on another thread, since a check may take longer than a frame.
-    std::function<bool(const std::string& body)> keep;
-    std::future<bool> keeping;
-    Network::ResultCallback onKept;
+    /// For a body that is read on another thread: what reads it there, and then the reading.
+    Network::BodyReader read;
+    Job<std::function<void()>> reading;
     bool answered = false;
 
     void answerIfEnded() {
         if (answered) return;
-        if (keeping.valid()) return answerIfKept();
+        if (reading.valid()) return answerIfRead();
         if (transfer && !transfer->hasEnded()) return;
         std::optional<std::string> body = transfer ? transfer->takeBody() : std::nullopt;
         transfer.reset();
-        if (keep && body) {
-            keeping = std::async(std::launch::async, std::exchange(keep, {}), std::move(*body));
-            return answerIfKept();
+        if (read && body) {
+            reading =
+                Job<std::function<void()>>::started([read = std::exchange(read, {}), body = std::move(*body)](
+                                                        const std::stop_token& stop) { return read(body, stop); });
+            return answerIfRead();
         }
         answered = true;
         if (onDone) std::exchange(onDone, {})(std::move(body));
-        if (onKept) std::exchange(onKept, {})(false);
     }
 
-    void answerIfKept() {
-        if (keeping.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    void answerIfRead() {
+        if (reading.isRunning()) return;
         answered = true;
-        const bool isKept = keeping.get();
-        if (onKept) std::exchange(onKept, {})(isKept);
+        onDone = {};
+        if (const auto answer = reading.get()) answer();
     }
 };
 
@@ -70,13 +52,28 @@ Request Network::get(const std::string& url, BodyCallback onDone) {
     return request;
 }
 
-Request Network::download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone) {
-    Request request = get(url, {});
-    request.state->keep = [file = std::move(file), accept = std::move(accept)](const std::string& body) {
-        return replaceFile(file, body, accept);
-    };
-    request.state->onKept = std::move(onDone);
+Request Network::fetchAndRead(const std::string& url, BodyReader read, std::function<void()> onFailed) {
+    Request request = get(url, [onFailed = std::move(onFailed)](const std::optional<std::string>& /*body*/) {
+        if (onFailed) onFailed();
+    });
+    request.state->read = std::move(read);
     return request;
+}
+
+Request Network::download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone) {
+    const auto answer = [onDone = std::move(onDone)](bool succeeded) {
+        return [onDone, succeeded] {
+            if (onDone) onDone(succeeded);
+        };
+    };
+    auto keep = [file = std::move(file), accept = std::move(accept), answer](const std::string& body,
+                                                                             const std::stop_token& stop) {
+        const auto isAccepted = [&](const std::filesystem::path& candidate) {
+            return !accept || accept(candidate, stop);
+        };
+        return std::function<void()>(answer(replaceWithNewFile(file, body, isAccepted, stop)));
+    };
+    return fetchAndRead(url, std::move(keep), answer(false));
 }
 
 Request Network::probe(const std::string& host, int port, Millis timeout, ResultCallback onDone) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct NetworkLimits {
 
 /// Keeps a request going. Destroying or replacing it cancels the request, whose callback then never runs.
 /// That is safe at any time: inside a callback, and after the network has gone. A download whose answer is being
-/// checked finishes that check first.
+/// checked stops the check, and keeps nothing.
 class [[nodiscard]] Request {
 public:
     Request() = default;
@@ -45,7 +46,8 @@ public:
     /// Has a body only when all of it arrived with a status of success.
     using BodyCallback = std::function<void(std::optional<std::string> body)>;
     using ResultCallback = std::function<void(bool succeeded)>;
-    using FileCheck = std::function<bool(const std::filesystem::path& candidate)>;
+    /// Stops, and refuses, once `stop` is asked: the request has been cancelled.
+    using FileCheck = std::function<bool(const std::filesystem::path& candidate, std::stop_token stop)>;
 
     Network() = default;
     Network(const Network&) = delete;
@@ -54,11 +56,20 @@ public:
     /// For requests made from now on.
     NetworkLimits limits;
 
+    /// Makes what answers a body of it on another thread, as reading a long body may take longer than a frame. Run
+    /// here, inside `poll`. Stops, and answers nothing, once `stop` is asked: the request has been cancelled.
+    using BodyReader = std::function<std::function<void()>(const std::string& body, const std::stop_token& stop)>;
+
     Request get(const std::string& url, BodyCallback onDone);
 
+    /// Like `get`, but a complete and successful answer is read by `read`, and the request is pending until what it
+    /// makes has answered. Without one, `onFailed`, which may be empty, answers.
+    Request fetchAndRead(const std::string& url, BodyReader read, std::function<void()> onFailed);
+
     /// Replaces the file only with a complete and successful answer, and only when `accept`, which is shown that
-    /// answer as a file of another name, agrees. Either function may be empty. The file is written and checked on
+    /// answer as a new file of another name, agrees. Either function may be empty. The file is written and checked on
     /// another thread, as a check may take longer than a frame, and the request is pending until that is done.
+    /// Whatever stands at the file's name, a symbolic link among them, is replaced and never written through.
     Request download(const std::string& url, std::filesystem::path file, FileCheck accept, ResultCallback onDone);
 
     /// Tries to make a TCP connection. An empty host fails at the next poll without opening anything.

@@ -6,8 +6,14 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // After the C library's headers, which the JPEG library's own expect.
 #include <jpeglib.h>
+// After the JPEG library's main header, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 namespace engine {
@@ -17,9 +23,31 @@ enum class Format { png, jpeg };
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-File openForReading(const std::filesystem::path& file) {
-    return {std::fopen(file.c_str(), "rb"), &std::fclose};
+/// Null for what is not a file of its own: opening a pipe without waiting for a writer only to refuse it.
+File openForReading(const std::filesystem::path& file, Links links) {
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::refused ? O_NOFOLLOW : 0);
+    const int descriptor = ::open(file.c_str(), flags);
+    if (descriptor < 0) return {nullptr, &std::fclose};
+    struct stat status {};
+    std::FILE* stream =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(descriptor, "rb") : nullptr;
+    if (!stream) ::close(descriptor);
+    return {stream, &std::fclose};
 }
+
+/// What a reading takes from the file, and what bounds it.
+struct Source {
+    std::FILE* file;
+    std::stop_token stop;
+    bool isBeforePicture = true;
+    std::size_t bytesBeforePicture = 0;
+
+    /// False once the reading should end: when it is stopped, or too much stands before the picture.
+    bool take(std::size_t count) {
+        if (isBeforePicture) bytesBeforePicture += count;
+        return !stop.stop_requested() && bytesBeforePicture <= mostBytesBeforePicture;
+    }
+};
 
 /// By the leading bytes alone, and leaves the file where it was.
 std::optional<Format> formatOf(std::FILE* file) {
@@ -107,7 +135,7 @@ private:
 /// destructor, and all that it makes is kept in members.
 class PngReading {
 public:
-    explicit PngReading(std::FILE* file) : file(file) {
+    explicit PngReading(Source& source) : source(source) {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &ignore);
         if (png) info = png_create_info_struct(png);
     }
@@ -118,9 +146,16 @@ public:
     /// Reads the header, and then, when `factor` is given, all the rest into `shrinker`.
     bool read(std::optional<int> factor) {
         if (!info || setjmp(png_jmpbuf(png))) return false;
-        png_init_io(png, file);
+        png_set_read_fn(png, &source, &readBytes);
         png_set_user_limits(png, maxTextureSide, maxTextureSide);
+        // Drawing needs nothing but the header, the palette, the transparency and the data: notes, colour profiles
+        // and the like are passed over unread rather than inflated and kept. What the library keeps all the same is
+        // bounded.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_chunk_cache_max(png, mostChunksKept);
+        png_set_chunk_malloc_max(png, mostBytesBeforePicture);
         png_read_info(png, info);
+        source.isBeforePicture = false;
         size = {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
         if (!factor || !isTextureSize(size)) return isTextureSize(size);
 
@@ -155,10 +190,17 @@ public:
     std::optional<Shrinker> shrinker;
 
 private:
+    /// Of those that the library keeps whatever it is told: one palette, one transparency.
+    static constexpr int mostChunksKept = 8;
+
     [[noreturn]] static void fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
     static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+    static void readBytes(png_structp png, png_bytep to, std::size_t count) {
+        Source& source = *static_cast<Source*>(png_get_io_ptr(png));
+        if (!source.take(count) || std::fread(to, 1, count, source.file) != count) png_error(png, "stopped");
+    }
 
-    std::FILE* file;
+    Source& source;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<std::uint8_t> row;
@@ -174,7 +216,7 @@ public:
     /// The library's own progressive encoding writes 10 scans; a few milliseconds each at the largest size.
     static constexpr int mostScans = 100;
 
-    explicit JpegReading(std::FILE* file) : file(file) {
+    explicit JpegReading(Source& source) : source(source) {
         jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &fail;
         errors.manager.emit_message = &countWarning;
@@ -192,8 +234,17 @@ public:
         if (setjmp(errors.jump)) return false;
         jpeg_create_decompress(&info);
         isCreated = true;
-        jpeg_stdio_src(&info, file);
+        input.source = &source;
+        input.manager = {.next_input_byte = nullptr,
+                         .bytes_in_buffer = 0,
+                         .init_source = &startReading,
+                         .fill_input_buffer = &fillBuffer,
+                         .skip_input_data = &skipBytes,
+                         .resync_to_restart = &jpeg_resync_to_restart,
+                         .term_source = &startReading};
+        info.src = &input.manager;
         if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+        source.isBeforePicture = false;
         size = {static_cast<int>(std::min<JDIMENSION>(info.image_width, maxTextureSide + 1)),
                 static_cast<int>(std::min<JDIMENSION>(info.image_height, maxTextureSide + 1))};
         if (!factor || !isTextureSize(size)) return isTextureSize(size);
@@ -219,7 +270,7 @@ public:
         row.resize(std::size_t{4} * scaled.width);
         JSAMPROW rows[] = {row.data()};
         while (info.output_scanline < info.output_height) {
-            if (jpeg_read_scanlines(&info, rows, 1) != 1) return false;
+            if (source.stop.stop_requested() || jpeg_read_scanlines(&info, rows, 1) != 1) return false;
             shrinker->addRow(row.data());
         }
         jpeg_finish_decompress(&info);
@@ -234,6 +285,13 @@ private:
         jpeg_error_mgr manager{};
         std::jmp_buf jump{};
     };
+    /// The library's reading from the file, in blocks of this many bytes.
+    struct Input {
+        static constexpr std::size_t blockBytes = 4096;
+        jpeg_source_mgr manager{};
+        Source* source = nullptr;
+        std::array<JOCTET, blockBytes> block{};
+    };
 
     [[noreturn]] static void fail(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
     static void countWarning(j_common_ptr info, int level) {
@@ -242,12 +300,43 @@ private:
     static void failOnWarning(j_common_ptr info, int level) {
         if (level < 0) fail(info);
     }
-    /// Called before the library reads on, scan by scan.
+    /// Called before the library reads on, scan by scan and row by row.
     static void limitScans(j_common_ptr info) {
-        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > mostScans) fail(info);
+        const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+        if (decompress->input_scan_number > mostScans || inputOf(decompress).source->stop.stop_requested()) fail(info);
     }
 
-    std::FILE* file;
+    static Input& inputOf(const jpeg_decompress_struct* info) { return *reinterpret_cast<Input*>(info->src); }
+    static void startReading(j_decompress_ptr /*info*/) {}
+    static boolean fillBuffer(j_decompress_ptr info) {
+        Input& input = inputOf(info);
+        std::size_t count = std::fread(input.block.data(), 1, input.block.size(), input.source->file);
+        if (!input.source->take(count)) fail(reinterpret_cast<j_common_ptr>(info));
+        if (count == 0) {
+            // As the library's own reader does: the data ends early, which is only a warning while the header is read.
+            WARNMS(info, JWRN_JPEG_EOF);
+            input.block[0] = 0xff;
+            input.block[1] = JPEG_EOI;
+            count = 2;
+        }
+        input.manager.next_input_byte = input.block.data();
+        input.manager.bytes_in_buffer = count;
+        return TRUE;
+    }
+    static void skipBytes(j_decompress_ptr info, long count) {  // NOLINT(google-runtime-int): the library's type
+        jpeg_source_mgr& manager = inputOf(info).manager;
+        while (count > static_cast<long>(manager.bytes_in_buffer)) {  // NOLINT(google-runtime-int)
+            count -= static_cast<long>(manager.bytes_in_buffer);      // NOLINT(google-runtime-int)
+            fillBuffer(info);
+        }
+        if (count > 0) {
+            manager.next_input_byte += count;
+            manager.bytes_in_buffer -= count;
+        }
+    }
+
+    Source& source;
+    Input input;
     Errors errors;
     jpeg_progress_mgr progress{};
     jpeg_decompress_struct info{};
@@ -257,25 +346,25 @@ private:
 
 /// The size in the header and, when `factor` is given, the whole picture at that factor.
 template <class Reading>
-std::pair<std::optional<PixelSize>, std::optional<Bitmap>> readWith(std::FILE* file, std::optional<int> factor) {
-    Reading reading(file);
+std::pair<std::optional<PixelSize>, std::optional<Bitmap>> readWith(Source& source, std::optional<int> factor) {
+    Reading reading(source);
     if (!reading.read(factor)) return {};
     return {reading.size, reading.shrinker ? reading.shrinker->take() : std::nullopt};
 }
 
-std::pair<std::optional<PixelSize>, std::optional<Bitmap>> read(const std::filesystem::path& path,
-                                                                std::optional<int> factor) {
-    const File file = openForReading(path);
+std::pair<std::optional<PixelSize>, std::optional<Bitmap>> read(const std::filesystem::path& path, Links links,
+                                                                std::stop_token stop, std::optional<int> factor) {
+    const File file = openForReading(path, links);
     const auto format = file ? formatOf(file.get()) : std::nullopt;
     if (!format) return {};
-    return *format == Format::png ? readWith<PngReading>(file.get(), factor)
-                                  : readWith<JpegReading>(file.get(), factor);
+    Source source{.file = file.get(), .stop = std::move(stop)};
+    return *format == Format::png ? readWith<PngReading>(source, factor) : readWith<JpegReading>(source, factor);
 }
 
 }  // namespace
 
-std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file) {
-    return read(file, std::nullopt).first;
+std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file, Links links) {
+    return read(file, links, {}, std::nullopt).first;
 }
 
 PixelSize shrunkSize(PixelSize measured, PixelSize least) {
@@ -283,17 +372,18 @@ PixelSize shrunkSize(PixelSize measured, PixelSize least) {
     return {divideUp(measured.width, factor), divideUp(measured.height, factor)};
 }
 
-std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, PixelSize measured, PixelSize least) {
+std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, PixelSize measured, PixelSize least,
+                                           Links links, std::stop_token stop) {
     if (!isTextureSize(measured)) return {};
-    auto [size, bitmap] = read(file, shrinkFactor(measured, least));
+    auto [size, bitmap] = read(file, links, std::move(stop), shrinkFactor(measured, least));
     if (size != measured || !bitmap || bitmap->size != shrunkSize(measured, least)) return {};
     return std::move(bitmap);
 }
 
-bool decodesAsOutsidePicture(const std::filesystem::path& file) {
+bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
     const auto size = measureOutsidePicture(file);
     // At the smallest size that there is, since only whether it decodes matters.
-    return size && decodeOutsidePicture(file, *size, {1, 1});
+    return size && decodeOutsidePicture(file, *size, {1, 1}, Links::refused, std::move(stop));
 }
 
 }  // namespace engine

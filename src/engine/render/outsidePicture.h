@@ -5,24 +5,37 @@
 
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 
 #include "engine/render/bitmap.h"
 
 namespace engine {
 
-/// Reads only the header. No value for a file that is neither PNG nor JPEG, or has a side of 0 or over
-/// `maxTextureSide`.
-std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file);
+/// Only what is a file of its own is read: never what blocks as it opens, as a pipe does, nor, unless `followed`, a
+/// symbolic link, which another program may have planted in a folder that it can write to. The game's own folder is
+/// one that a build or an installer may fill with links.
+enum class Links { refused, followed };
+
+/// In bytes: what may stand before the picture's data, far more than the header and its notes ever take, so that
+/// measuring costs no more than that to read.
+inline constexpr std::size_t mostBytesBeforePicture = std::size_t{1} << 20;
+
+/// Reads only the header, and what stands before the picture's data up to `mostBytesBeforePicture`. No value for a
+/// file that is neither PNG nor JPEG, or has a side of 0 or over `maxTextureSide`.
+std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file, Links links = Links::refused);
 
 /// The size that a picture of `measured` pixels is decoded at when it is shown over at least `least` of them: smaller
 /// by the largest whole factor that leaves it no smaller than that. A `least` of nothing keeps the full size.
 PixelSize shrunkSize(PixelSize measured, PixelSize least);
 
 /// The whole file decoded, premultiplied and at `shrunkSize(measured, least)`, where it measures as it did when
-/// `measured` was read. No value for a file that fails in any way, however late in its data.
-std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, PixelSize measured, PixelSize least = {});
+/// `measured` was read. No value for a file that fails in any way, however late in its data, nor once `stop` is
+/// asked, which ends the reading within a row or two.
+std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, PixelSize measured, PixelSize least = {},
+                                           Links links = Links::refused, std::stop_token stop = {});
 
-/// Whether all of the file decodes. Takes as long as a whole decode, so belongs on another thread than the frames'.
-bool decodesAsOutsidePicture(const std::filesystem::path& file);
+/// Whether all of the file decodes, and it is not stopped first. Takes as long as a whole decode, so belongs on
+/// another thread than the frames'.
+bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop = {});
 
 }  // namespace engine

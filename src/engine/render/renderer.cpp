@@ -265,7 +265,7 @@ void Renderer::sharpen(Texture& texture, int finestLevel) {
         texture.pixels = texture.decode();
         return;
     }
-    if (texture.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    if (texture.pixels.isRunning()) return;
     glDeleteTextures(1, &texture.name);
     texture.name = 0;
     upload(texture, finestLevel);

@@ -8,8 +8,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "engine/render/outsidePicture.h"
-
 namespace engine {
 namespace {
 
@@ -23,22 +21,16 @@ std::size_t bytesWithMipmaps(PixelSize size) {
 
 /// Decodes on a thread of its own, which frees what SDL kept for it as it ends: SDL does that for the threads that
 /// it starts, and these are not. The calling thread's state, the window's among it, stays as it was.
-Pixels decodeOnItsOwnThread(std::function<std::vector<Bitmap>()> decode) {
-    return std::async(std::launch::async, [decode = std::move(decode)] {
+Pixels decodeOnItsOwnThread(const Pixels::Work& decode) {
+    return Pixels::started([decode](std::stop_token stop) {
         struct FreeOnLeaving {
             FreeOnLeaving() = default;
             FreeOnLeaving(const FreeOnLeaving&) = delete;
             FreeOnLeaving& operator=(const FreeOnLeaving&) = delete;
             ~FreeOnLeaving() { SDL_TLSCleanup(); }
         } const freeOnLeaving;
-        return decode();
+        return decode(std::move(stop));
     });
-}
-
-Pixels readyPixels(std::vector<Bitmap> levels) {
-    std::promise<std::vector<Bitmap>> ready;
-    ready.set_value(std::move(levels));
-    return ready.get_future();
 }
 
 std::runtime_error unreadable(const std::filesystem::path& file) {
@@ -65,10 +57,10 @@ void Texture::prefetch() {
 
 std::optional<bool> Texture::hasDecoded() {
     if (hasFailed || !pixels.valid()) return !hasFailed;
-    if (pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+    if (pixels.isRunning()) return {};
     auto levels = pixels.get();
     hasFailed = levels.empty();
-    pixels = readyPixels(std::move(levels));
+    pixels = Pixels::done(std::move(levels));
     return !hasFailed;
 }
 
@@ -77,7 +69,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
 
     const auto size = readPictureSize(file);
     if (!size) throw unreadable(file);
-    const auto decode = [file, size] {
+    const auto decode = [file, size](const std::stop_token& /*stop*/) {
         auto bitmap = decodePicture(file);
         if (!bitmap || bitmap->size != size) throw unreadable(file);
         return withMipmaps(std::move(*bitmap));
@@ -87,15 +79,15 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     return add(file, std::make_shared<Texture>(*size, isEager ? start() : Pixels{}, start));
 }
 
-std::shared_ptr<Texture> TextureCache::loadOutside(const std::filesystem::path& file, PixelSize least) {
+std::shared_ptr<Texture> TextureCache::loadOutside(const std::filesystem::path& file, PixelSize least, Links links) {
     const std::string key = fmt::format("{}|{}x{}", file.string(), least.width, least.height);
     if (auto texture = find(key)) return texture;
 
-    const auto measured = measureOutsidePicture(file);
+    const auto measured = measureOutsidePicture(file, links);
     if (!measured) return nullptr;
     // No mipmaps and no pixels stand for a picture that can't be decoded, or has changed since it was measured.
-    const auto decode = [file, measured = *measured, least] {
-        auto bitmap = decodeOutsidePicture(file, measured, least);
+    const auto decode = [file, measured = *measured, least, links](std::stop_token stop) {
+        auto bitmap = decodeOutsidePicture(file, measured, least, links, std::move(stop));
         return bitmap ? withMipmaps(std::move(*bitmap)) : std::vector<Bitmap>{};
     };
     const auto start = starter(decode);
@@ -108,7 +100,7 @@ std::shared_ptr<Texture> TextureCache::share(const std::string& key, const std::
     std::vector<Bitmap> levels(1);
     levels.front() = make();
     const PixelSize size = levels.front().size;
-    return add(key, std::make_shared<Texture>(size, readyPixels(std::move(levels))));
+    return add(key, std::make_shared<Texture>(size, Pixels::done(std::move(levels))));
 }
 
 int TextureCache::count() const {
@@ -132,9 +124,9 @@ std::size_t TextureCache::bytesWaitingForUpload() const {
     return bytes;
 }
 
-std::function<Pixels()> TextureCache::starter(std::function<std::vector<Bitmap>()> decode) const {
+std::function<Pixels()> TextureCache::starter(Pixels::Work decode) const {
     return [decode = std::move(decode), willDraw = willDraw] {
-        return willDraw ? decodeOnItsOwnThread(decode) : std::async(std::launch::deferred, decode);
+        return willDraw ? decodeOnItsOwnThread(decode) : Pixels::deferred(decode);
     };
 }
 

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/outsidePicture.h"
+#include "engine/time/job.h"
 
 namespace engine {
 
-/// The full-size bitmap and then any mipmaps, which may still be on their way from another thread.
-using Pixels = std::future<std::vector<Bitmap>>;
+/// The full-size bitmap and then any mipmaps, which may still be on their way from another thread. A texture that
+/// goes while they are decoded stops the decoding.
+using Pixels = Job<std::vector<Bitmap>>;
 
 /// The finest mipmap that a picture needs when `texelsPerPixel` of it, the fewer of its two axes, fall on one pixel
 /// of the screen. Read directly rather than through mipmaps, it needs the whole picture.
@@ -68,7 +70,8 @@ public:
     std::shared_ptr<Texture> load(const std::filesystem::path& file);
     /// A picture from outside the game, decoded at once when frames will be drawn, and at `shrunkSize` for being
     /// shown over at least `least` pixels. Null when its header is not that of an outside picture; see `hasDecoded`.
-    std::shared_ptr<Texture> loadOutside(const std::filesystem::path& file, PixelSize least);
+    std::shared_ptr<Texture> loadOutside(const std::filesystem::path& file, PixelSize least,
+                                         Links links = Links::refused);
 
     /// The texture in use under `key`, or else a new one, without mipmaps, of what `make` returns.
     std::shared_ptr<Texture> share(const std::string& key, const std::function<Bitmap()>& make);
@@ -79,7 +82,7 @@ public:
 
 private:
     /// Decodes on another thread when frames will be drawn, and otherwise only if the pixels are asked for.
-    [[nodiscard]] std::function<Pixels()> starter(std::function<std::vector<Bitmap>()> decode) const;
+    [[nodiscard]] std::function<Pixels()> starter(Pixels::Work decode) const;
     std::shared_ptr<Texture> find(const std::string& key) const;
     std::shared_ptr<Texture> add(const std::string& key, std::shared_ptr<Texture> texture);
 

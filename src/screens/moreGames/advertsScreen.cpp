@@ -39,13 +39,14 @@ void AdvertsScreen::requestList() {
     const std::string& host = services.settings.moreGamesHost;
     if (host.empty()) return;
     const std::string path = gameListPath(shell.platform.edition, shell.engine.device.info.platformName());
-    listRequest = shell.engine.network.get(host + path, [this](const std::optional<std::string>& body) {
-        if (body) fetchPictures(*body);
-    });
+    const auto read = [this, platform = shell.platform, settings = services.settings](const std::string& body,
+                                                                                      const std::stop_token&) {
+        return [this, games = readGameList(body, platform, settings)]() mutable { fetchPictures(std::move(games)); };
+    };
+    listRequest = shell.engine.network.fetchAndRead(host + path, read, {});
 }
 
-void AdvertsScreen::fetchPictures(std::string_view list) {
-    auto games = readGameList(list, shell.platform, services.settings);
+void AdvertsScreen::fetchPictures(core::Numbered<ListedGame> games) {
     if (shell.random.shuffle(games).size() < 2) return;
     for (const core::Side side : core::sides) {
         const ListedGame& game = games[core::number(side)];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/menuScreen.h"
+#include "screens/moreGames/gameList.h"
 #include "screens/moreGames/gamePanel.h"
 
 namespace screens {
@@ -17,7 +18,8 @@ private:
     void sceneExit() override;
 
     void requestList();
-    void fetchPictures(std::string_view list);
+    /// Of the list, which is read on another thread.
+    void fetchPictures(core::Numbered<ListedGame> games);
     void advance(engine::Millis elapsed);
 
     core::PerSide<std::optional<GamePanel>> panels;

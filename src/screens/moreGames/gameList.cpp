@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/saveFormat.h"
 #include "engine/net/links.h"
 
 namespace screens {
 namespace {
+
+/// In bytes: what the maker's list of games has ever needed, many times over, and what an advert list may take.
+constexpr std::size_t longestList = std::size_t{128} * 1024;
 
 /// The places in an entry. The ring edition's has a whole link where the spinner edition's has a package name.
 enum Field : std::size_t { advertId = 0, linkOrPackage = 2, appStoreId = 3, amazonPackage = 4 };
@@ -46,7 +50,13 @@ std::string gamePicturePath(const ListedGame& game, int adImageSize) {
 
 core::Numbered<ListedGame> readGameList(std::string_view body, const shell::Platform& platform,
                                         const services::ServiceSettings& settings) {
-    const auto entries = nlohmann::json::parse(body, nullptr, false);
+    if (body.size() > longestList) return {};
+    nlohmann::json entries;
+    try {
+        entries = core::decodeJson(body);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
     if (!entries.is_array()) return {};
 
     core::Numbered<ListedGame> games;

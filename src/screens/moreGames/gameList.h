@@ -21,7 +21,9 @@ struct ListedGame {
 std::string gameListPath(core::Edition edition, std::string_view platformName);
 std::string gamePicturePath(const ListedGame& game, int adImageSize);
 
-/// Takes any bytes. An entry that is malformed, or has no usable link for this build, is left out.
+/// Takes any bytes. An entry that is malformed, or has no usable link for this build, is left out, and so is a list
+/// that is long or deeply nested. Reading the longest takes a few milliseconds, so it belongs on another thread than
+/// the frames'.
 core::Numbered<ListedGame> readGameList(std::string_view body, const shell::Platform& platform,
                                         const services::ServiceSettings& settings);
 

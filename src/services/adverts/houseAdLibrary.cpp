@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/saveFormat.h"
+#include "core/wholeFile.h"
+#include "engine/device/newFile.h"
 #include "engine/net/links.h"
 #include "engine/render/outsidePicture.h"
 
@@ -41,21 +43,12 @@ std::set<std::string> imagesOf(const HouseAdList& list) {
 }
 
 /// The picture gets its name only once it is known to decode, since a picture that is there is never fetched again.
-/// What fails is deleted, along with any earlier copy.
-void keepIfPicture(const std::string& body, const fs::path& file) {
-    const fs::path candidate = file.parent_path() / ("." + file.filename().string());
-    std::error_code error;
-    bool isKept = false;
-    try {
-        core::writeWholeFile(candidate, body);
-        if (engine::decodesAsOutsidePicture(candidate)) {
-            fs::rename(candidate, file, error);
-            isKept = !error;
-        }
-    } catch (const std::runtime_error&) {
-    }
-    if (!isKept) fs::remove(file, error);
-    fs::remove(candidate, error);
+/// What fails is deleted, along with any earlier copy; what is stopped, as the game ends, changes nothing.
+void keepIfPicture(const std::string& body, const fs::path& file, const std::stop_token& stop) {
+    const auto decodes = [&](const fs::path& draft) { return engine::decodesAsOutsidePicture(draft, stop); };
+    const bool isKept = engine::replaceWithNewFile(file, body, decodes, stop);
+    std::error_code ignored;
+    if (!isKept && !stop.stop_requested()) fs::remove(file, ignored);
 }
 
 }  // namespace
@@ -63,8 +56,9 @@ void keepIfPicture(const std::string& body, const fs::path& file) {
 HouseAdLibrary::HouseAdLibrary(shell::Shell& shell, std::string s3Path)
     : shell(shell),
       s3Path(std::move(s3Path)),
-      records(decodeHouseAds(shell.data.jsonHandler.loadFile(houseAdListName))),
-      whileKeeping(shell.engine.clock) {}
+      records(decodeHouseAds(shell.data.jsonHandler.loadFile(houseAdListName))) {
+    core::removeAbandonedDrafts(shell.engine.device.folders.temporary);
+}
 
 void HouseAdLibrary::getLatestAdData() {
     if (s3Path.empty() || isDownloading()) return;
@@ -77,9 +71,9 @@ void HouseAdLibrary::getLatestAdData() {
 
 std::optional<fs::path> HouseAdLibrary::pictureOf(const HouseAdRecord& record) const {
     const engine::Folders& folders = shell.engine.device.folders;
-    for (const auto& folder : {folders.temporary, folders.resource / "fallback"}) {
-        if (engine::measureOutsidePicture(folder / record.image)) return folder / record.image;
-    }
+    if (engine::measureOutsidePicture(folders.temporary / record.image)) return folders.temporary / record.image;
+    const fs::path shipped = folders.resource / "fallback" / record.image;
+    if (engine::measureOutsidePicture(shipped, engine::Links::followed)) return shipped;
     return {};
 }
 
@@ -122,23 +116,17 @@ void HouseAdLibrary::fetchNextPicture() {
         if (engine::measureOutsidePicture(file)) continue;
         forget(file);
 
-        request = shell.engine.network.get(urlOf(file.filename()), [this, file](std::optional<std::string> body) {
-            if (!body) return fetchNextPicture();
-            bytesFetched += body->size();
-            keepInBackground(std::move(*body), file);
-        });
+        // Checking a large picture takes longer than a frame.
+        const auto keep = [this, file](const std::string& body, const std::stop_token& stop) {
+            keepIfPicture(body, file, stop);
+            return [this, bytes = body.size()] {
+                bytesFetched += bytes;
+                fetchNextPicture();
+            };
+        };
+        request = shell.engine.network.fetchAndRead(urlOf(file.filename()), keep, [this] { fetchNextPicture(); });
         return;
     }
-}
-
-void HouseAdLibrary::keepInBackground(std::string body, const fs::path& file) {
-    keeping = std::async(std::launch::async, keepIfPicture, std::move(body), file);
-    whileKeeping.everyFrame([this] {
-        if (keeping.wait_for(0s) != std::future_status::ready) return;
-        keeping = {};
-        whileKeeping.clear();
-        fetchNextPicture();
-    });
 }
 
 std::string HouseAdLibrary::urlOf(const std::string& name) const {

@@ -1,8 +1,6 @@
 // The house adverts' list and pictures: the downloaded ones where there are any, else those that ship with the game.
 #pragma once
 
-#include <future>
-
 #include "services/adverts/houseAdList.h"
 #include "shell/shell.h"
 
@@ -21,7 +19,7 @@ public:
     /// Downloads the list, then its missing pictures one by one, up to a bound, and deletes those of the list before
     /// that it no longer names. What fails or doesn't decode changes nothing, and is never kept.
     void getLatestAdData();
-    [[nodiscard]] bool isDownloading() const { return request.isPending() || keeping.valid(); }
+    [[nodiscard]] bool isDownloading() const { return request.isPending(); }
 
     [[nodiscard]] const HouseAdList& list() const { return records; }
     /// The downloaded picture where its header is sound, else the shipped one. Only the headers are read.
@@ -32,7 +30,6 @@ public:
 private:
     void onList(const std::string& body);
     void fetchNextPicture();
-    void keepInBackground(std::string body, const std::filesystem::path& file);
     [[nodiscard]] std::string urlOf(const std::string& name) const;
 
     shell::Shell& shell;
@@ -41,8 +38,6 @@ private:
     std::vector<std::string> picturesToFetch;  ///< The last is next.
     std::size_t bytesFetched = 0;              ///< For the pictures of the latest list.
     engine::Request request;
-    std::future<void> keeping;  ///< Checking a large picture takes longer than a frame.
-    engine::Scope whileKeeping;
 };
 
 }  // namespace services
