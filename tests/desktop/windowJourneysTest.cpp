@@ -31,7 +31,7 @@ constexpr engine::Millis settleLimit = 10s;
 /// For the screen's list and both its pictures from the loopback server, with the flips that they wait for.
 constexpr engine::Millis downloadLimit = 20s;
 /// For the graphics driver to compile every kind of drawing, with room for a busy machine.
-constexpr engine::Millis warmUpLimit = 60s;
+constexpr engine::Millis warmUpLimit = 120s;
 /// Time enough for a person to win the first level, with room for a busy machine.
 constexpr engine::Millis playLimit = 120s;
 

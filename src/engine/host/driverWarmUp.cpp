@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/host/window.h"
 #include "engine/render/drawingKinds.h"
 
@@ -14,6 +19,14 @@ namespace {
 /// Each helper's context keeps threads of its own in a software driver, so a few are enough to be done in a second.
 constexpr unsigned mostHelpers = 4;
 constexpr unsigned coresForEachHelper = 4;
+
+/// Compiling can wait for the game's own threads, and for whatever else the machine is doing.
+void yieldToOthers() {
+#if defined(__linux__)
+    constexpr int lowestPriority = 19;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), lowestPriority);
+#endif
+}
 
 SDL_Window* hiddenWindow() {
     return SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -56,6 +69,7 @@ DriverWarmUp::~DriverWarmUp() {
 
 void DriverWarmUp::start(Helper& helper, std::vector<DrawingKind> share, bool isHeir) {
     helper.thread = std::jthread([this, &helper, share = std::move(share), isHeir] {
+        yieldToOthers();
         if (SDL_GL_MakeCurrent(helper.window, helper.context) == 0) {
             try {
                 if (isHeir) {
