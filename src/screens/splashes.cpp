@@ -17,6 +17,7 @@ void ControlsSplash::sceneCreate() {
     const bool isWindows = shell.platform.os == engine::Os::windows;
     controls = view->addImage(isWindows ? "images/control2.png" : "images/control2_osx.png",
                               {.at = shell::contentCentre, .size = engine::Vec2{960, isWindows ? 509.5 : 488.5}});
+    heldAhead = picturesAhead();
 }
 
 void ControlsSplash::sceneEnter() {
