@@ -106,6 +106,9 @@ protected:
     /// Reaches level select, and drags the strip to the first world's page.
     static void reachFirstWorld(DesktopGame& game) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
+        // A flick is read from the frames of the drag, and on a machine that runs many games at once the driver's
+        // warm-up, which starts with each, can take them.
+        ASSERT_TRUE(game.runUntil([&] { return game.desktopHost().hasWarmedUpDriver(); }, warmUpLimit));
         dragStrip(game, {-400, 0});
         ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, settleLimit));
         const auto strip = game.engine().display.stage->findAll("pageStrip").at(0);
