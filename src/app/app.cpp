@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "levelselect/levelSelect.h"
+#include "levelselect/logo.h"
 #include "play/playScene.h"
 #include "screens/creditScreen.h"
 #include "screens/debug/debugScene.h"
@@ -29,6 +30,7 @@ services::ServiceSettings serviceSettingsFor(const shell::Shell& shell, const Ap
 App::App(engine::Engine& engine, const core::Console& console, const AppOptions& options)
     : shell(engine, console, options.switches, options.seed),
       services(shell, options.providers, serviceSettingsFor(shell, options)),
+      levelSelectPictures([this] { return levelselect::logoPictures(shell); }),
       appEvents(shell, [this] { services.notificationManager.setReminders(); }),
       appKeys(shell, appEvents),
       deviceWatcher(shell),
@@ -52,7 +54,7 @@ void App::prepareDevice() {
 void App::defineScenes() {
     using namespace shell::sceneNames;
     engine::SceneManager& scenes = shell.engine.scenes;
-    define<screens::ControlsSplash>(scenes, customSplash, shell);
+    define<screens::ControlsSplash>(scenes, customSplash, shell, levelSelectPictures);
     define<screens::MakerSplash>(scenes, brackwillSplash, shell);
     define<levelselect::LevelSelect>(scenes, levelSelect, shell, services);
     define<screens::SettingsScreen>(scenes, settingsScreen, shell, services);

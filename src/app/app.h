@@ -5,6 +5,7 @@
 #include "app/appKeys.h"
 #include "app/debugAids.h"
 #include "app/deviceWatcher.h"
+#include "screens/splashes.h"
 #include "services/services.h"
 #include "shell/shell.h"
 
@@ -34,6 +35,8 @@ private:
     void defineScenes();
     void showFirstScene();
 
+    /// What level select shows first, for the splash before it to have decoded.
+    const screens::PicturesAhead levelSelectPictures;
     AppEvents appEvents;
     AppKeys appKeys;
     DeviceWatcher deviceWatcher;

@@ -13,6 +13,9 @@ using engine::direction;
 using engine::Vec2;
 using TapListener = engine::PointerListener<engine::TapEvent>;
 
+constexpr const char* whirrelLogoFile = "images/WR_Logo_01_shadow.png";
+constexpr const char* ringLogoStem = "images/logo_part";
+
 constexpr Vec2 restPosition{shell::contentCentre.x - worldPitch + 10, 0.45 * shell::contentHeight};
 
 /// Two hands swing two hoops under the name.
@@ -21,7 +24,7 @@ public:
     RingLogo(engine::Group& strip, const shell::Shell& shell, const sheets::ImageSheet& sheet, TapListener onTap)
         : logoGroup(strip.addGroup(restPosition)) {
         const auto image =
-            logoGroup->addImage(shell.platform.sizedImage("images/logo_part"), {.size = imageSize, .fill = ink});
+            logoGroup->addImage(shell.platform.sizedImage(ringLogoStem), {.size = imageSize, .fill = ink});
         image->name = "logo";
         image->onTap(std::move(onTap));
         if (shell.switches.isusingLanguage) addTitle(shell.engine.device.info.language.value_or(""));
@@ -94,7 +97,7 @@ private:
     void buildWhirrelLogo() {
         constexpr Vec2 imageSize{924, 512};
         const auto fresh = strip.addSnapshot(imageSize * 1.5);
-        const auto image = fresh->addImage("images/WR_Logo_01_shadow.png", {.size = imageSize, .fill = interfaceWhite});
+        const auto image = fresh->addImage(whirrelLogoFile, {.size = imageSize, .fill = interfaceWhite});
         image->name = "logo";
         image->onTap(onTap);
         snapshot = fresh;
@@ -124,6 +127,11 @@ double LogoPulse::step(engine::Millis elapsed) {
     time = {};
     peak = 1;
     return 0;
+}
+
+std::vector<engine::Picture> logoPictures(shell::Shell& shell) {
+    const bool isSpinner = shell.platform.isSpinnerEdition();
+    return {shell.engine.display.picture(isSpinner ? whirrelLogoFile : shell.platform.sizedImage(ringLogoStem))};
 }
 
 std::unique_ptr<Logo> makeLogo(engine::Group& strip, shell::Shell& shell, const sheets::ImageSheet& sheet,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -25,6 +26,10 @@ public:
     virtual ~Logo() = default;
     virtual void update(engine::Millis elapsed) = 0;
 };
+
+/// The logo's largest pictures, for a screen before level select to hold, so that they are decoded by the time that
+/// level select first draws them.
+std::vector<engine::Picture> logoPictures(shell::Shell& shell);
 
 std::unique_ptr<Logo> makeLogo(engine::Group& strip, shell::Shell& shell, const sheets::ImageSheet& sheet,
                                LogoPulse& pulse, engine::PointerListener<engine::TapEvent> onTap);

@@ -17,6 +17,9 @@ void ControlsSplash::sceneCreate() {
     const bool isWindows = shell.platform.os == engine::Os::windows;
     controls = view->addImage(isWindows ? "images/control2.png" : "images/control2_osx.png",
                               {.at = shell::contentCentre, .size = engine::Vec2{960, isWindows ? 509.5 : 488.5}});
+    heldAhead = picturesAhead();
+    // Beyond what decodes at once, a picture would otherwise wait until it comes near the screen.
+    for (const engine::Picture& picture : heldAhead) picture.texture->prefetch();
 }
 
 void ControlsSplash::sceneEnter() {

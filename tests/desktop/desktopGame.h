@@ -30,6 +30,7 @@ public:
     DesktopGame& operator=(const DesktopGame&) = delete;
 
     [[nodiscard]] engine::Engine& engine() { return host.engine(); }
+    [[nodiscard]] const engine::DesktopHost& desktopHost() const { return host; }
     [[nodiscard]] shell::Shell& shell() { return game->shell; }
     [[nodiscard]] const std::string& scene() { return engine().scenes.currentName(); }
 

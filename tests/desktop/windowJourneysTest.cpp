@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -28,6 +30,8 @@ constexpr engine::Millis answerLimit = 5s;
 constexpr engine::Millis settleLimit = 10s;
 /// For the screen's list and both its pictures from the loopback server, with the flips that they wait for.
 constexpr engine::Millis downloadLimit = 20s;
+/// For the graphics driver to compile every kind of drawing, with room for a busy machine.
+constexpr engine::Millis warmUpLimit = 120s;
 /// Time enough for a person to win the first level, with room for a busy machine.
 constexpr engine::Millis playLimit = 120s;
 
@@ -102,6 +106,9 @@ protected:
     /// Reaches level select, and drags the strip to the first world's page.
     static void reachFirstWorld(DesktopGame& game) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
+        // A flick is read from the frames of the drag, and on a machine that runs many games at once the driver's
+        // warm-up, which starts with each, can take them.
+        ASSERT_TRUE(game.runUntil([&] { return game.desktopHost().hasWarmedUpDriver(); }, warmUpLimit));
         dragStrip(game, {-400, 0});
         ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, settleLimit));
         const auto strip = game.engine().display.stage->findAll("pageStrip").at(0);
@@ -128,6 +135,35 @@ TEST_F(Window, StartsUpAndOpensEachMenuByTheMouse) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
         expectFreshPicture(game);
     }
+}
+
+/// Of the pixels, those that show something other than the background.
+double shareDrawn(const engine::Bitmap& picture, engine::Colour background) {
+    const auto plain = [](double part) { return static_cast<int>(std::lround(part * 255)); };
+    const std::array<int, 3> backdrop{plain(background.r), plain(background.g), plain(background.b)};
+    std::size_t drawn = 0;
+    for (std::size_t at = 0; at < picture.pixels.size(); at += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(picture.pixels[at + channel] - backdrop.at(channel)) > 8) {
+                ++drawn;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(drawn) / static_cast<double>(picture.pixels.size() / 4);
+}
+
+TEST_F(Window, LinksEveryShaderFirstAndDrawsAsWellOnceTheWarmedContextTakesOver) {
+    DesktopGame game(display);
+    ASSERT_TRUE(game.waitForScene(customSplash));
+    EXPECT_EQ(game.desktopHost().programCount(), engine::shaderCount);
+
+    ASSERT_TRUE(game.runUntil([&] { return game.desktopHost().hasWarmedUpDriver(); }, warmUpLimit));
+    ASSERT_TRUE(game.waitForScene(levelSelect));
+    expectFreshPicture(game);
+    // Not the background alone, as when the new context had lost what the old one had bound for good.
+    EXPECT_GT(shareDrawn(game.windowPicture(), game.engine().display.background), 0.25);
+    EXPECT_EQ(game.desktopHost().programCount(), engine::shaderCount);
 }
 
 TEST_F(Window, LaunchesALevelAndWinsItByTheMouse) {

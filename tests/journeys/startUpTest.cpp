@@ -109,6 +109,17 @@ TEST(StartUp, TheControlsSplashKeepsItsGlowOnTheWholeWindowAndItsPictureInTheMid
     }
 }
 
+TEST(StartUp, TheControlsSplashShowsForThreeSecondsAndItsFadeWhileLevelSelectsLogoIsLoaded) {
+    HeadlessGame game;
+    game.host().wait(3950ms);
+    EXPECT_EQ(game.scene(), "customSplash");
+    // Held by the splash, it is the very texture that level select then shows.
+    const engine::Picture held = game.engine().display.picture("images/WR_Logo_01_shadow.png");
+    EXPECT_GE(held.texture.use_count(), 2);
+    ASSERT_TRUE(game.waitForScene("levelSelect", 200ms));
+    EXPECT_EQ(game.engine().display.stage->findAll<engine::Image>("logo").at(0)->picture.texture, held.texture);
+}
+
 TEST(StartUp, SkippingTheControlsLeavesThemOnceAndForAll) {
     HeadlessGame game;
     game.host().pressKey("a");

@@ -26,6 +26,7 @@ DesktopHost::DesktopHost(const ContentSettings& settings, SystemInfo info, Folde
       running(settings, *this, {window.pixelSize(), true, AudioOutput::device}),
       input(running) {
     window.setIcon(this->folders.resource / settings.windowIcon);
+    renderer->compileEveryProgram();
 }
 
 void DesktopHost::run() {
@@ -49,17 +50,19 @@ bool DesktopHost::runOnce() {
     running.resize(window.pixelSize());
     askPendingAlert();
 
+    warmUp.handOver(window, renderer);
     const int steps = pacer.takeSteps(now());
     if (steps > 0 && !running.isSuspended()) {
         for (int step = 0; step < steps; ++step) running.step();
-        running.display.draw(renderer, nullptr);
+        running.display.draw(*renderer, nullptr);
         window.present();
+        warmUp.releaseFinished();
     }
     return !isExitRequested && !input.wasAskedToQuit();
 }
 
 Bitmap DesktopHost::capture() {
-    return running.display.capture(renderer);
+    return running.display.capture(*renderer);
 }
 
 bool DesktopHost::saveScreenshot(const std::filesystem::path& file) {

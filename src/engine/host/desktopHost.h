@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/desktopInput.h"
+#include "engine/host/driverWarmUp.h"
 #include "engine/host/framePacer.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -22,6 +23,10 @@ public:
     /// One turn of the loop that `run` repeats: waits for the next step, takes the events, then steps and presents.
     /// False once the player or the app has asked to end. For a caller that runs the loop itself.
     bool runOnce();
+    /// The window draws in a context in which the driver has compiled every kind of drawing.
+    [[nodiscard]] bool hasWarmedUpDriver() const { return warmUp.hasHandedOver(); }
+    /// Of the renderer that draws the window.
+    [[nodiscard]] int programCount() const { return renderer->programCount(); }
     /// Draws the latest frame again, off the screen, and reads it back.
     Bitmap capture();
 
@@ -39,7 +44,8 @@ private:
         SharedHeaps();
     } sharedHeaps;
     Window window;
-    Renderer renderer;
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
+    DriverWarmUp warmUp{window};
     Engine running;
     DesktopInput input;
     FramePacer pacer;

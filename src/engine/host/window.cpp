@@ -43,7 +43,10 @@ Window::Video::~Video() {
 }
 
 Window::Window(Kind kind, const std::string& title, PixelSize size)
-    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    : video(kind),
+      isOnScreen(kind == Kind::onScreen),
+      window(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -72,6 +75,12 @@ void Window::setIcon(const std::filesystem::path& file) {
 
 void Window::makeCurrent() {
     SDL_GL_MakeCurrent(window.get(), context.get());
+}
+
+void Window::adoptContext(void* heir) {
+    SDL_GL_MakeCurrent(window.get(), heir);
+    if (isOnScreen) SDL_GL_SetSwapInterval(1);  // it belongs to the context
+    context.reset(heir);                        // what the old one shared with the heir stays with it
 }
 
 void Window::present() {

@@ -19,6 +19,8 @@ public:
 
     void setIcon(const std::filesystem::path& file);
     void makeCurrent();
+    /// Makes `heir`, a context of the window's kind, the window's own and current, and ends the one it had.
+    void adoptContext(void* heir);
     void present();
 
     [[nodiscard]] PixelSize pixelSize() const;
@@ -35,6 +37,7 @@ private:
     };
 
     Video video;
+    bool isOnScreen;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };

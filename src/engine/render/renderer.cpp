@@ -12,6 +12,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/drawingKinds.h"
+
 namespace engine {
 namespace {
 
@@ -21,21 +23,6 @@ constexpr int leastHeldSide = 256;
 
 float unit(double value) {
     return static_cast<float>(std::clamp(value, 0.0, 1.0));
-}
-
-GLuint makeSampler(GLint minFilter) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return sampler;
-}
-
-void describeAttribute(GLuint index, GLint floats, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
 /// A window's rows count from the bottom, a texture's from the top.
@@ -59,21 +46,31 @@ Vertex::Vertex(Vec2 position, Vec2 uv, Ink ink)
       v(static_cast<float>(uv.y)),
       ink(ink) {}
 
-// The nearest mipmap alone is sharper than a blend of two, and costs a software renderer a third less.
-Renderer::Renderer() : sharpSampler(makeSampler(GL_LINEAR)), mipmapSampler(makeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+Renderer::Renderer() : sharpSampler(makeSampler(false)), mipmapSampler(makeSampler(true)) {
     GLuint layout = 0;
     GLuint vertices = 0;
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
     glGenBuffers(1, &vertices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    describeAttribute(0, 2, offsetof(Vertex, x));
-    describeAttribute(1, 2, offsetof(Vertex, u));
-    describeAttribute(2, 4, offsetof(Vertex, ink));
-
+    prepareVertexLayoutAndBlending();
     glGenFramebuffers(1, &framebuffer);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::compileEveryProgram() {
+    for (int shader = 0; shader < shaderCount; ++shader) program(static_cast<Shader>(shader));
+}
+
+const Program& Renderer::program(Shader shader) {
+    auto& program = programs.at(static_cast<int>(shader));
+    if (!program) program = compileProgram(shader);
+    return *program;
+}
+
+void Renderer::takeOverFrom(Renderer& old) {
+    // The textures that the old one uploaded leave their names with it when they go.
+    retiredNames = old.retiredNames;
+    hasUploaded = hasUploaded || old.hasUploaded;
 }
 
 void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
@@ -177,12 +174,11 @@ void Renderer::use(const Material& material) {
 void Renderer::flush() {
     if (batch.empty()) return;
 
-    auto& program = programs.at(static_cast<int>(batchMaterial.shader));
-    if (!program) program = compileProgram(batchMaterial.shader);
-    glUseProgram(program->name);
+    const Program& program = this->program(batchMaterial.shader);
+    glUseProgram(program.name);
     const glm::mat4 projection = projectionOf(*current);
-    glUniformMatrix4fv(program->projection, 1, GL_FALSE, &projection[0][0]);
-    glUniform4fv(program->parameters, 1, batchMaterial.parameters.data());
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform4fv(program.parameters, 1, batchMaterial.parameters.data());
     if (batchMaterial.second) bindTexture(1, *batchMaterial.second, batchMaterial.isShrunk);
     if (batchMaterial.texture) bindTexture(0, *batchMaterial.texture, batchMaterial.isShrunk);
 

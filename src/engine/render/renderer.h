@@ -1,6 +1,7 @@
 // Turns triangles into as few OpenGL ES draw calls as their order allows.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -67,6 +68,19 @@ public:
     Bitmap read(Texture& target);
     /// Waits until the driver has drawn everything.
     void finish();
+
+    /// Compiles and links every shader now rather than at its first use. A driver may still compile each again
+    /// for the textures and target that it first draws with: see `drawOnceInEach`.
+    void compileEveryProgram();
+    /// Compiled at its first use.
+    const Program& program(Shader shader);
+    /// For a renderer made in another context that shares this one's textures, and draws in its place from now on.
+    void takeOverFrom(Renderer& old);
+    /// Which have been compiled.
+    [[nodiscard]] int programCount() const {
+        return static_cast<int>(
+            std::ranges::count_if(programs, [](const auto& program) { return program.has_value(); }));
+    }
 
     /// Of the latest outermost pass.
     [[nodiscard]] int drawCalls() const { return callCount; }

@@ -1,0 +1,59 @@
+// Has the graphics driver compile every kind of drawing on threads of its own, while the first screen shows.
+#pragma once
+
+#include <atomic>
+#include <latch>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/render/drawingKinds.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Window;
+
+/// A driver may compile a shader for each kind of drawing (see `DrawingKind`) at the first draw in it, on the thread
+/// that draws: Mesa's software driver takes up to a tenth of a second for each. So helpers draw in every kind, each in
+/// a context of its own on a hidden window, while the window's context goes on drawing. Mesa keeps most of what they
+/// compile in its cache on disk; the heir, whose context shares the window's textures, then draws in every kind
+/// again, from that cache where it can and compiling the rest, and its context takes over the window's.
+class DriverWarmUp {
+public:
+    /// Leaves the window's context current on the calling thread.
+    explicit DriverWarmUp(Window& window);
+    ~DriverWarmUp();
+    DriverWarmUp(const DriverWarmUp&) = delete;
+    DriverWarmUp& operator=(const DriverWarmUp&) = delete;
+
+    /// Between two frames: once the heir has drawn in every kind, makes its context the window's and its renderer
+    /// `renderer`. Returns whether it did so now.
+    bool handOver(Window& window, std::unique_ptr<Renderer>& renderer);
+    /// Frees the contexts of the helpers that have finished, one a call, as each takes a few milliseconds to end.
+    void releaseFinished();
+    [[nodiscard]] bool hasHandedOver() const { return hasHanded; }
+
+private:
+    struct Helper {
+        Helper(SDL_Window* window, void* context) : window(window), context(context) {}
+
+        SDL_Window* window;
+        void* context;
+        std::jthread thread;
+        std::atomic<bool> isDone = false;
+        std::unique_ptr<Renderer> renderer;  ///< The heir's, made in its context once it has drawn in every kind.
+    };
+
+    void start(Helper& helper, std::vector<DrawingKind> share, bool isHeir);
+    void release(Helper& helper);
+
+    std::atomic<bool> stop = false;
+    std::vector<std::unique_ptr<Helper>> helpers;  ///< The heir first.
+    std::unique_ptr<std::latch> othersDone;
+    bool hasHanded = false;
+};
+
+}  // namespace engine
