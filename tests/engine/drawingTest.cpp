@@ -128,6 +128,19 @@ TEST_F(Drawing, WhatIsPreparedIsOnTheCardBeforeItComesIntoSight) {
     }
 }
 
+TEST_F(Drawing, WhatIsSoonToBeScrolledIntoSightGoesToTheCardAhead) {
+    const auto near = stage.addImage(plain("near.png", red), {.at = {-100, 50}});
+    const auto far = stage.addImage(plain("far.png", blue), {.at = {-1000, 50}});
+    while (!near->picture.texture->hasDecoded()) {
+    }
+    host.draw();
+    EXPECT_FALSE(near->picture.texture->isWaitingForUpload());
+    EXPECT_TRUE(far->picture.texture->isWaitingForUpload()) << "too far to go to the card yet";
+
+    near->position.x = 100;
+    EXPECT_THAT(pixelAt(100, 50), LooksLike(red));
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsFullSize) {
     const Picture sheet = display.picture(paint("sheet.png", 20, [](int x, int) { return x < 10 ? red : blue; }));
     stage.addImage(sheet.frame("f", {{10, 0}, {20, 10}}, {30, 0}, {40, 10}), {.anchor = anchors::topLeft});

@@ -78,6 +78,7 @@ void Renderer::render(const Pass& pass, const std::function<void()>& paint) {
         flush();
     } else {
         callCount = 0;
+        uploadTime = {};
         glDeleteTextures(static_cast<GLsizei>(retiredNames->size()), retiredNames->data());
         retiredNames->clear();
     }
@@ -102,7 +103,11 @@ void Renderer::quad(const Material& material, const Transform& transform, const 
                     Ink ink) {
     const Bounds area = transform.around(box);
     if (!canSee(area)) {
-        if (material.texture && isWithinReach(area)) prefetch(material);
+        if (!material.texture || !isWithinReach(area)) return;
+        prefetch(material);
+        // What is soon to be scrolled into sight goes to the card a little at a time, rather than all in the frame
+        // that first shows it.
+        if (uploadTime < uploadAheadBudget) uploadAhead(material, transform, box, uv);
         return;
     }
     prefetch(material);  // so that the batch's pictures decode side by side, until the first has to be waited for
@@ -223,6 +228,12 @@ void Renderer::returnFreedMemory() {
 }
 
 void Renderer::upload(Texture& texture, int finestLevel) {
+    const auto start = std::chrono::steady_clock::now();
+    struct AddTime {
+        const std::chrono::steady_clock::time_point& start;
+        Millis& total;
+        ~AddTime() { total += std::chrono::steady_clock::now() - start; }
+    } const addTime{start, uploadTime};
     hasUploaded = true;
     texture.prefetch();
     auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
@@ -262,6 +273,8 @@ void Renderer::sharpen(Texture& texture, int finestLevel) {
         return;
     }
     if (texture.pixels.isRunning()) return;
+    // A large sheet's upload is a long one, which is better not added to a frame that has uploaded already.
+    if (uploadTime >= uploadAheadBudget) return;
     glDeleteTextures(1, &texture.name);
     texture.name = 0;
     upload(texture, finestLevel);

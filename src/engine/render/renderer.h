@@ -9,6 +9,7 @@
 #include "engine/maths/transform.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
+#include "engine/time/duration.h"
 
 namespace engine {
 
@@ -118,6 +119,10 @@ private:
     Vec2 batchUvPerPixel = noQuadYet;
     int callCount = 0;
     bool hasUploaded = false;  ///< Since the last frame ended.
+    /// Past this much uploading in a frame, what can wait for the next one does: pictures not yet in sight, and
+    /// finer mipmaps where coarser ones stand in.
+    static constexpr Millis uploadAheadBudget = 4ms;
+    Millis uploadTime{};  ///< Since the outermost pass began.
 };
 
 }  // namespace engine
