@@ -229,11 +229,6 @@ void Renderer::returnFreedMemory() {
 
 void Renderer::upload(Texture& texture, int finestLevel) {
     const auto start = std::chrono::steady_clock::now();
-    struct AddTime {
-        const std::chrono::steady_clock::time_point& start;
-        Millis& total;
-        ~AddTime() { total += std::chrono::steady_clock::now() - start; }
-    } const addTime{start, uploadTime};
     hasUploaded = true;
     texture.prefetch();
     auto levels = texture.pixels.valid() ? texture.pixels.get() : std::vector{Bitmap{texture.size}};
@@ -263,6 +258,8 @@ void Renderer::upload(Texture& texture, int finestLevel) {
         const auto& [size, pixels] = levels[first + level];
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+    // A blank texture to draw into sends nothing.
+    if (!levels.front().pixels.empty()) uploadTime += std::chrono::steady_clock::now() - start;
 }
 
 void Renderer::sharpen(Texture& texture, int finestLevel) {
