@@ -88,11 +88,14 @@ bool winByTheMouse(DesktopGame& game) {
     return hasWon;
 }
 
-void dragStrip(DesktopGame& game, Vec2 by) {
+/// A flick: the button is let go as the last move is made, as a person's finger leaves the mouse still moving. Were a
+/// frame run in between, a slow frame on a busy machine would leave the drag looking as if it had stopped.
+void flickStrip(DesktopGame& game, Vec2 by) {
     constexpr int steps = 6;
     game.moveMouse(gapBetweenLevels);
     game.holdButton(true);
-    for (int step = 1; step <= steps; ++step) game.moveMouse(gapBetweenLevels + by * step / steps);
+    for (int step = 1; step < steps; ++step) game.moveMouse(gapBetweenLevels + by * step / steps);
+    game.pointAt(gapBetweenLevels + by);
     game.holdButton(false);
 }
 
@@ -103,13 +106,13 @@ protected:
         EXPECT_LT(game.waitForWindowToShowTheGame().changedShare, sameScreen) << "on " << game.scene();
     }
 
-    /// Reaches level select, and drags the strip to the first world's page.
+    /// Reaches level select, and flicks the strip to the first world's page.
     static void reachFirstWorld(DesktopGame& game) {
         ASSERT_TRUE(game.waitForScene(levelSelect));
         // A flick is read from the frames of the drag, and on a machine that runs many games at once the driver's
         // warm-up, which starts with each, can take them.
         ASSERT_TRUE(game.runUntil([&] { return game.desktopHost().hasWarmedUpDriver(); }, warmUpLimit));
-        dragStrip(game, {-400, 0});
+        flickStrip(game, {-400, 0});
         ASSERT_TRUE(game.runUntil([&] { return game.shell().run.pageNumber == 1; }, settleLimit));
         const auto strip = game.engine().display.stage->findAll("pageStrip").at(0);
         const Vec2 rest{levelselect::pageX(1), levelselect::rowY(0)};
