@@ -2,13 +2,13 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include "engine/device/scratchFolder.h"
 #include "engine/net/network.h"
 #include "engine/render/outsidePicture.h"
 #include "support/loopbackServer.h"
 #include "support/outsidePictures.h"
+#include "support/plantedFiles.h"
 
 namespace engine {
 namespace {
@@ -97,15 +97,11 @@ TEST_F(NetworkTest, ADownloadReplacesWhatStandsAtItsNamesRatherThanWritingThroug
     std::ofstream(save) << "progress";
     // The name that the answer was once written to before it was checked, and the file's own.
     const std::filesystem::path draft = file.string() + ".part";
-    for (const bool isPipe : {false, true}) {
+    for (const support::Planted kind : support::everyPlanted) {
         for (const auto& planted : {draft, file}) {
-            SCOPED_TRACE(planted.filename().string() + (isPipe ? " pipe" : " link"));
+            SCOPED_TRACE(planted.filename().string() + " " + support::nameOf(kind));
             std::filesystem::remove(planted);
-            if (isPipe) {
-                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
-            } else {
-                std::filesystem::create_symlink(save, planted);
-            }
+            ASSERT_TRUE(support::plant(planted, kind, save));
             EXPECT_TRUE(download(server.url("/list")));
             EXPECT_EQ(contentsOf(save), "progress");
             EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);

@@ -1,10 +1,9 @@
 #include <ctime>
 
-#include <sys/stat.h>
-
 #include "services/servicesRig.h"
 #include "support/loopbackServer.h"
 #include "support/outsidePictures.h"
+#include "support/plantedFiles.h"
 
 namespace services {
 namespace {
@@ -166,14 +165,10 @@ TEST_F(HouseAdDownload, WhatIsPlantedInTheCacheIsNeitherWaitedForNorWrittenThrou
     // At the picture's name, and at the name of the draft that the picture was once written to.
     const auto cached = rig.host.folders.temporary / "new one.png";
     for (const auto& planted : {cached, rig.host.folders.temporary / ".new one.png"}) {
-        for (const bool isPipe : {false, true}) {
-            SCOPED_TRACE(planted.filename().string() + (isPipe ? " pipe" : " link"));
+        for (const support::Planted kind : support::everyPlanted) {
+            SCOPED_TRACE(planted.filename().string() + " " + support::nameOf(kind));
             std::filesystem::remove(cached);
-            if (isPipe) {
-                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
-            } else {
-                std::filesystem::create_symlink(save, planted);
-            }
+            ASSERT_TRUE(support::plant(planted, kind, save));
             download();
             EXPECT_EQ(core::readWholeFile(save), "progress");
             EXPECT_EQ(std::filesystem::symlink_status(cached).type(), std::filesystem::file_type::regular);
