@@ -16,9 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Far more than a lifetime of play needs, and little enough to read at once.
-constexpr std::uintmax_t maxFileSize = 4 << 20;
-
 using engine::draftMark;
 
 [[noreturn]] void throwLastError() {
@@ -113,7 +110,7 @@ bool holds(const fs::path& file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const fs::path& file) {
+std::optional<std::string> readWholeFile(const fs::path& file, std::uintmax_t mostBytes) {
     if (!isNameTaken(file)) return std::nullopt;
 
     // Without waiting, as a pipe would have it wait for a writer, and then only a file. The size comes from the open
@@ -124,7 +121,7 @@ std::optional<std::string> readWholeFile(const fs::path& file) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) throwLastError();
     if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxFileSize) throw std::runtime_error("it is too large");
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) throw std::runtime_error("it is too large");
 
     std::string bytes(status.st_size, '\0');
     for (std::size_t done = 0; done < bytes.size();) {

@@ -22,8 +22,12 @@ struct DiskCalls {
     std::function<int(const char*, const char*)> rename = ::rename;
 };
 
-/// No value when nothing has that name. Throws std::runtime_error with the reason when something has but can't be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+/// In bytes: far more than a lifetime of play needs, and little enough to read at once.
+constexpr std::uintmax_t longestSave = std::uintmax_t{4} << 20;
+
+/// No value when nothing has that name. Throws std::runtime_error with the reason when something has but can't be
+/// read, or holds more than `mostBytes`.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::uintmax_t mostBytes = longestSave);
 
 /// Leaves the file alone when it holds these bytes already. A symbolic link stays, and the file that it leads to takes
 /// the bytes. Throws std::runtime_error with the reason on failure.
