@@ -15,13 +15,6 @@ std::string rowTexture(int row) {
     return fmt::format("images/Particles/{}.png", textures.at(row % textures.size()));
 }
 
-/// An emitter takes a whole lifespan to fill the screen.
-void runAhead(engine::Emitter& emitter) {
-    constexpr engine::Millis step = 250ms;
-    const std::chrono::duration<double> lifespan(emitter.particles.params.particleLifespan);
-    for (engine::Millis time{}; time < lifespan; time += step) emitter.particles.update(step, emitter.position);
-}
-
 }  // namespace
 
 Galaxy::Galaxy(engine::Display& display, shell::Backdrop& backdrop)
@@ -38,22 +31,26 @@ Galaxy::Galaxy(engine::Display& display, shell::Backdrop& backdrop)
 }
 
 void Galaxy::show(int row, engine::Colour colour) {
-    pageEmitterB.node->particles.stop();
-    if (row > 0) {
+    if (row == 0) {
+        pageEmitterB.node->particles.stop();
+        backdrop.bgEmitter = pageEmitterA;
+    } else {
+        // The old one fades away still running, while the new one starts empty.
         pageEmitterA.node->particles.stop();
+        pageEmitterB.node->particles.start();
         pageEmitterB = particleDesigner.changeImage(pageEmitterB, rowTexture(row));
+        backdrop.bgEmitter = pageEmitterB;
     }
-    backdrop.bgEmitter = row > 0 ? pageEmitterB : pageEmitterA;
     backdrop.particleGroup->insert(backdrop.bgEmitter.node);
 
-    engine::EmitterParams& params = backdrop.bgEmitter.node->particles.params;
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.rotationEnd = 0;
     params.rotationEndVariance = 720;
     start(colour);
 }
 
 void Galaxy::resume(engine::Colour colour) {
-    engine::EmitterParams& params = backdrop.bgEmitter.node->particles.params;
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.startColorVariance = engine::grey(0.3, params.startColorVariance.a);
     params.finishColorVariance = engine::grey(0.5, params.finishColorVariance.a);
     start(colour);
@@ -64,14 +61,11 @@ void Galaxy::followTilt(engine::Vec2 tilt) {
 }
 
 void Galaxy::start(engine::Colour colour) {
-    engine::Emitter& emitter = *backdrop.bgEmitter.node;
-    engine::EmitterParams& params = emitter.particles.params;
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.startColor = colour.withAlpha(params.startColor.a);
     params.finishColor = colour.withAlpha(params.finishColor.a);
-
-    emitter.particles.start();
-    if (emitter.particles.particles().empty()) runAhead(emitter);
-    emitter.alpha = emitterAlpha;
+    backdrop.bgEmitter.node->particles.start();
+    backdrop.bgEmitter.node->alpha = emitterAlpha;
 }
 
 }  // namespace levelselect

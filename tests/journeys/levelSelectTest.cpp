@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "levels/palettes.h"
+#include "levelselect/stripLayout.h"
 #include "playtest/levelSelectSteps.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBac
         game.clickOn("pageDot2");
         game.host().step();
         EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
-        game.host().wait(1500ms);
+        game.host().wait(12s);  // it grows from nothing over its particles' lifespan
 
         EXPECT_TRUE(galaxy->particles.isRunning());
         EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
@@ -110,6 +111,49 @@ TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBac
         }
         EXPECT_GT(changed, shown.size.width * shown.size.height / 100) << changed;
     }
+}
+
+// Each new swirl starts empty and fills the screen over its particles' lifespan; the one it replaces fades away as it
+// runs.
+TEST(LevelSelect, EachNewSwirlGrowsFromNothingWhileTheOneBeforeFadesStillRunning) {
+    HeadlessGame game({.progress = playtest::progressOpenTo(3 * levelselect::levelsPerRow)});
+    engine::HeadlessHost& host = game.host();
+    const shell::RunState& run = game.shell().run;
+    const auto galaxy = [&] { return game.shell().backdrop.bgEmitter.node; };
+    const auto count = [](const engine::Ref<engine::Emitter>& emitter) {
+        return emitter->particles.particles().size();
+    };
+    /// Releases a flick toward the page wanted, and steps one frame.
+    const auto flick = [&](engine::Vec2 toward) {
+        constexpr engine::Vec2 gapBetweenLevels{512, 353};
+        host.drag(gapBetweenLevels, gapBetweenLevels - toward * 200, 3);
+        host.step();
+    };
+
+    playtest::reachLevelSelect(game);
+    EXPECT_LE(count(galaxy()), 1);
+    host.wait(5s);
+    EXPECT_GE(count(galaxy()), 8);
+
+    flick({1, 0});
+    flick({0, 1});
+    ASSERT_EQ(run.pageRowNumber, 1);
+    const auto firstRow = galaxy();
+    EXPECT_LE(count(firstRow), 1);
+    host.wait(3s);
+    EXPECT_GE(count(firstRow), 20);
+
+    flick({0, 1});
+    ASSERT_EQ(run.pageRowNumber, 2);
+    EXPECT_NE(galaxy(), firstRow);
+    EXPECT_LE(count(galaxy()), 1);
+    const size_t before = count(firstRow);
+    host.wait(1500ms);
+    EXPECT_TRUE(firstRow->particles.isRunning());
+    EXPECT_GE(count(firstRow), before);
+    EXPECT_NEAR(firstRow->alpha, 0.1, 0.01);
+    host.wait(1500ms);
+    EXPECT_TRUE(firstRow->isRemoved());
 }
 
 }  // namespace
