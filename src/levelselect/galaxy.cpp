@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/colour.h"
+
 namespace levelselect {
 namespace {
 
@@ -46,24 +48,24 @@ void Galaxy::show(int row, engine::Colour colour) {
     engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.rotationEnd = 0;
     params.rotationEndVariance = 720;
-    start(colour);
+    start(colour, colour);
 }
 
 void Galaxy::resume(engine::Colour colour) {
     engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.startColorVariance = engine::grey(0.3, params.startColorVariance.a);
     params.finishColorVariance = engine::grey(0.5, params.finishColorVariance.a);
-    start(colour);
+    start(colour, core::HSLtoRGB(core::rgb_to_hsl(colour)));
 }
 
 void Galaxy::followTilt(engine::Vec2 tilt) {
     backdrop.bgEmitter.node->position = backdrop.bgEmitter.base - tilt;
 }
 
-void Galaxy::start(engine::Colour colour) {
+void Galaxy::start(engine::Colour startColour, engine::Colour finishColour) {
     engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
-    params.startColor = colour.withAlpha(params.startColor.a);
-    params.finishColor = colour.withAlpha(params.finishColor.a);
+    params.startColor = startColour.withAlpha(params.startColor.a);
+    params.finishColor = finishColour.withAlpha(params.finishColor.a);
     backdrop.bgEmitter.node->particles.start();
     backdrop.bgEmitter.node->alpha = emitterAlpha;
 }

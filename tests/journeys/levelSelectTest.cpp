@@ -156,4 +156,25 @@ TEST(LevelSelect, EachNewSwirlGrowsFromNothingWhileTheOneBeforeFadesStillRunning
     EXPECT_TRUE(firstRow->isRemoved());
 }
 
+// On a generated row, too, the swirl comes back from a play in the colour of its page rather than of its world.
+TEST(LevelSelect, TheSwirlTakesItsPagesColourAtEveryEntry) {
+    constexpr int secondWorldOfSecondRow = levelselect::levelsPerRow + levels::levelsPerWorld + 1;
+    HeadlessGame game({.progress = playtest::progressOpenTo(secondWorldOfSecondRow)});
+    playtest::launchLevel(game, secondWorldOfSecondRow);
+    game.host().pressKey("buttonStart");
+    game.host().wait(300ms);
+    game.clickOn("ls");
+    playtest::reachLevelSelect(game);
+
+    const engine::EmitterParams& params = game.shell().backdrop.bgEmitter.emitterParams();
+    const engine::Colour pageColour = levels::pageColour(Edition::spinner, 2);
+    for (const engine::Colour& colour : {params.startColor, params.finishColor}) {
+        EXPECT_NEAR(colour.r, pageColour.r, 1e-9);
+        EXPECT_NEAR(colour.g, pageColour.g, 1e-9);
+        EXPECT_NEAR(colour.b, pageColour.b, 1e-9);
+    }
+    EXPECT_EQ(params.startColorVariance.withAlpha(1), engine::grey(0.3));
+    EXPECT_EQ(params.finishColorVariance.withAlpha(1), engine::grey(0.5));
+}
+
 }  // namespace
