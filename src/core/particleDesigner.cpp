@@ -15,14 +15,15 @@ DesignedEmitter ParticleDesigner::newEmitter(const std::filesystem::path& file) 
 
 DesignedEmitter ParticleDesigner::newEmitterWithParams(const engine::EmitterParams& params) const {
     const engine::Vec2 centre = display.viewport.contentSize / 2;
-    return {display.stage->addEmitter(params, centre), params, centre};
+    return {display.stage->addEmitter(params, centre), centre};
 }
 
 DesignedEmitter ParticleDesigner::changeImage(DesignedEmitter emitter, const std::string& textureFileName) const {
     if (!emitter.node) return emitter;
+    engine::EmitterParams& params = emitter.emitterParams();
+    params.textureFileName = textureFileName;  // the old one keeps the texture that it has loaded
     emitter.node->fadeAway(3000ms);
-    emitter.emitterParams.textureFileName = textureFileName;
-    return newEmitterWithParams(emitter.emitterParams);
+    return newEmitterWithParams(params);
 }
 
 }  // namespace core

@@ -10,8 +10,10 @@ namespace core {
 
 struct DesignedEmitter {
     engine::Ref<engine::Emitter> node;
-    engine::EmitterParams emitterParams;  ///< As designed: what is set on the live emitter does not come back here.
-    engine::Vec2 base;                    ///< The rest position, from which tilt moves it.
+    engine::Vec2 base;  ///< The rest position, from which tilt moves it.
+
+    /// The emitter's own table: what callers set on it carries over to the emitter that `changeImage` makes from it.
+    [[nodiscard]] engine::EmitterParams& emitterParams() const { return node->particles.params; }
 };
 
 class ParticleDesigner {
@@ -27,7 +29,8 @@ public:
     [[nodiscard]] DesignedEmitter newEmitter(const std::filesystem::path& file) const;
     [[nodiscard]] DesignedEmitter newEmitterWithParams(const engine::EmitterParams& params) const;
 
-    /// Lets the emitter fade away, and returns a new one with another texture. An empty one stays empty.
+    /// Lets the emitter fade away as it runs, and returns a new one, made from its table with another texture. An
+    /// empty one stays empty.
     [[nodiscard]] DesignedEmitter changeImage(DesignedEmitter emitter, const std::string& textureFileName) const;
 
 private:

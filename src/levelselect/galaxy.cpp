@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/colour.h"
+
 namespace levelselect {
 namespace {
 
@@ -13,13 +15,6 @@ std::string rowTexture(int row) {
                                   "rose",      "snowflake",    "star_5", "swirl",    "tri",    "trif",    "twist",
                                   "waves",     "wings",        "wobble", "geoswirl", "balls",  "citrus",  "clover"};
     return fmt::format("images/Particles/{}.png", textures.at(row % textures.size()));
-}
-
-/// An emitter takes a whole lifespan to fill the screen.
-void runAhead(engine::Emitter& emitter) {
-    constexpr engine::Millis step = 250ms;
-    const std::chrono::duration<double> lifespan(emitter.particles.params.particleLifespan);
-    for (engine::Millis time{}; time < lifespan; time += step) emitter.particles.update(step, emitter.position);
 }
 
 }  // namespace
@@ -38,40 +33,41 @@ Galaxy::Galaxy(engine::Display& display, shell::Backdrop& backdrop)
 }
 
 void Galaxy::show(int row, engine::Colour colour) {
-    pageEmitterB.node->particles.stop();
-    if (row > 0) {
+    if (row == 0) {
+        pageEmitterB.node->particles.stop();
+        backdrop.bgEmitter = pageEmitterA;
+    } else {
+        // The old one fades away still running, while the new one starts empty.
         pageEmitterA.node->particles.stop();
+        pageEmitterB.node->particles.start();
         pageEmitterB = particleDesigner.changeImage(pageEmitterB, rowTexture(row));
+        backdrop.bgEmitter = pageEmitterB;
     }
-    backdrop.bgEmitter = row > 0 ? pageEmitterB : pageEmitterA;
     backdrop.particleGroup->insert(backdrop.bgEmitter.node);
 
-    engine::EmitterParams& params = backdrop.bgEmitter.node->particles.params;
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.rotationEnd = 0;
     params.rotationEndVariance = 720;
-    start(colour);
+    start(colour, colour);
 }
 
 void Galaxy::resume(engine::Colour colour) {
-    engine::EmitterParams& params = backdrop.bgEmitter.node->particles.params;
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
     params.startColorVariance = engine::grey(0.3, params.startColorVariance.a);
     params.finishColorVariance = engine::grey(0.5, params.finishColorVariance.a);
-    start(colour);
+    start(colour, core::HSLtoRGB(core::rgb_to_hsl(colour)));
 }
 
 void Galaxy::followTilt(engine::Vec2 tilt) {
     backdrop.bgEmitter.node->position = backdrop.bgEmitter.base - tilt;
 }
 
-void Galaxy::start(engine::Colour colour) {
-    engine::Emitter& emitter = *backdrop.bgEmitter.node;
-    engine::EmitterParams& params = emitter.particles.params;
-    params.startColor = colour.withAlpha(params.startColor.a);
-    params.finishColor = colour.withAlpha(params.finishColor.a);
-
-    emitter.particles.start();
-    if (emitter.particles.particles().empty()) runAhead(emitter);
-    emitter.alpha = emitterAlpha;
+void Galaxy::start(engine::Colour startColour, engine::Colour finishColour) {
+    engine::EmitterParams& params = backdrop.bgEmitter.emitterParams();
+    params.startColor = startColour.withAlpha(params.startColor.a);
+    params.finishColor = finishColour.withAlpha(params.finishColor.a);
+    backdrop.bgEmitter.node->particles.start();
+    backdrop.bgEmitter.node->alpha = emitterAlpha;
 }
 
 }  // namespace levelselect

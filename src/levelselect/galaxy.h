@@ -13,12 +13,12 @@ public:
 
     /// Changes to the look of a page. Rows count from 0.
     void show(int row, engine::Colour colour);
-    /// Takes the emitter back from whatever a play did to it.
+    /// Takes the emitter back from whatever a play did to it, in the colour given, on every row.
     void resume(engine::Colour colour);
     void followTilt(engine::Vec2 tilt);
 
 private:
-    void start(engine::Colour colour);
+    void start(engine::Colour startColour, engine::Colour finishColour);
 
     core::ParticleDesigner particleDesigner;
     shell::Backdrop& backdrop;

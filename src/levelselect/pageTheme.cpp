@@ -38,7 +38,7 @@ void PageTheme::restart() {
 }
 
 void PageTheme::resume() {
-    galaxy.resume(pageColour);
+    galaxy.resume(levels::pageColour(shell.platform.edition, shell.run.pageNumber));
 }
 
 void PageTheme::update() {

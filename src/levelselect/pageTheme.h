@@ -15,7 +15,7 @@ public:
     void applyPageTheme();
     /// Starts the colour again from the edition's outline colour, as a new view does.
     void restart();
-    /// Takes the background back from another scene.
+    /// Takes the background back from another scene, in the page's own colour rather than the theme's.
     void resume();
 
     /// One frame of easing.

@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "levels/palettes.h"
+#include "levelselect/stripLayout.h"
 #include "playtest/levelSelectSteps.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBac
         game.clickOn("pageDot2");
         game.host().step();
         EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
-        game.host().wait(1500ms);
+        game.host().wait(12s);  // it grows from nothing over its particles' lifespan
 
         EXPECT_TRUE(galaxy->particles.isRunning());
         EXPECT_DOUBLE_EQ(galaxy->alpha, 0.2);
@@ -110,6 +111,70 @@ TEST(LevelSelect, BothEditionsShowAGalaxyInThePagesColourThatCanBeSeenOnTheirBac
         }
         EXPECT_GT(changed, shown.size.width * shown.size.height / 100) << changed;
     }
+}
+
+// Each new swirl starts empty and fills the screen over its particles' lifespan; the one it replaces fades away as it
+// runs.
+TEST(LevelSelect, EachNewSwirlGrowsFromNothingWhileTheOneBeforeFadesStillRunning) {
+    HeadlessGame game({.progress = playtest::progressOpenTo(3 * levelselect::levelsPerRow)});
+    engine::HeadlessHost& host = game.host();
+    const shell::RunState& run = game.shell().run;
+    const auto galaxy = [&] { return game.shell().backdrop.bgEmitter.node; };
+    const auto count = [](const engine::Ref<engine::Emitter>& emitter) {
+        return emitter->particles.particles().size();
+    };
+    /// Releases a flick toward the page wanted, and steps one frame.
+    const auto flick = [&](engine::Vec2 toward) {
+        constexpr engine::Vec2 gapBetweenLevels{512, 353};
+        host.drag(gapBetweenLevels, gapBetweenLevels - toward * 200, 3);
+        host.step();
+    };
+
+    playtest::reachLevelSelect(game);
+    EXPECT_LE(count(galaxy()), 1);
+    host.wait(5s);
+    EXPECT_GE(count(galaxy()), 8);
+
+    flick({1, 0});
+    flick({0, 1});
+    ASSERT_EQ(run.pageRowNumber, 1);
+    const auto firstRow = galaxy();
+    EXPECT_LE(count(firstRow), 1);
+    host.wait(3s);
+    EXPECT_GE(count(firstRow), 20);
+
+    flick({0, 1});
+    ASSERT_EQ(run.pageRowNumber, 2);
+    EXPECT_NE(galaxy(), firstRow);
+    EXPECT_LE(count(galaxy()), 1);
+    const size_t before = count(firstRow);
+    host.wait(1500ms);
+    EXPECT_TRUE(firstRow->particles.isRunning());
+    EXPECT_GE(count(firstRow), before);
+    EXPECT_NEAR(firstRow->alpha, 0.1, 0.01);
+    host.wait(1500ms);
+    EXPECT_TRUE(firstRow->isRemoved());
+}
+
+// On a generated row, too, the swirl comes back from a play in the colour of its page rather than of its world.
+TEST(LevelSelect, TheSwirlTakesItsPagesColourAtEveryEntry) {
+    constexpr int secondWorldOfSecondRow = levelselect::levelsPerRow + levels::levelsPerWorld + 1;
+    HeadlessGame game({.progress = playtest::progressOpenTo(secondWorldOfSecondRow)});
+    playtest::launchLevel(game, secondWorldOfSecondRow);
+    game.host().pressKey("buttonStart");
+    game.host().wait(300ms);
+    game.clickOn("ls");
+    playtest::reachLevelSelect(game);
+
+    const engine::EmitterParams& params = game.shell().backdrop.bgEmitter.emitterParams();
+    const engine::Colour pageColour = levels::pageColour(Edition::spinner, 2);
+    for (const engine::Colour& colour : {params.startColor, params.finishColor}) {
+        EXPECT_NEAR(colour.r, pageColour.r, 1e-9);
+        EXPECT_NEAR(colour.g, pageColour.g, 1e-9);
+        EXPECT_NEAR(colour.b, pageColour.b, 1e-9);
+    }
+    EXPECT_EQ(params.startColorVariance.withAlpha(1), engine::grey(0.3));
+    EXPECT_EQ(params.finishColorVariance.withAlpha(1), engine::grey(0.5));
 }
 
 }  // namespace

@@ -145,9 +145,14 @@ TEST(Pause, RetryStartsAgainAtOnceWhileLeavingByKeyLetsTheSpinnersRunAndTheButto
     host.release(finger);
     host.wait(1s);
 
-    // A phone's back key points the hand at leave.
+    // A phone's back key points the hand at leave. At resume the hand goes at once, while the overlay fades.
     host.pressKey("back");
     EXPECT_DOUBLE_EQ(game.handX(), menuX);
+    host.pressKey("back");
+    EXPECT_TRUE(game.shows("retry"));
+    EXPECT_FALSE(game.shows("pauseHand"));
+    host.wait(300ms);
+    host.pressKey("back");
     host.pressKey("left");
     EXPECT_DOUBLE_EQ(game.handX(), retryX);
     host.pressKey("buttonA");
