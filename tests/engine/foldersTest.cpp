@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,9 @@
 #include "engine/device/scratchFolder.h"
 
 namespace engine {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 TEST(Folders, OnlyAReadableFileExists) {
     const ScratchFolder scratch;
@@ -23,7 +28,6 @@ TEST(Folders, OnlyAReadableFileExists) {
 TEST(FolderLock, OneHolderAtATimeAndNoneAfterACrash) {
     const ScratchFolder scratch;
     const std::filesystem::path folder = scratch.path() / "progress";
-    EXPECT_THROW(FolderLock::take(folder), std::system_error);
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "save.json") << "{}";
     {
@@ -56,6 +60,31 @@ TEST(FolderLock, OneHolderAtATimeAndNoneAfterACrash) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(FolderLock::take(folder));
     EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename(), "save.json");
+}
+
+TEST(FolderLock, OnlyAnotherHolderStopsTheGameAndAnyOtherFailureIsSaidAndPlayedOn) {
+    const ScratchFolder scratch;
+    const auto failingWith = [](int reason) {
+        return [reason](int, int) {
+            errno = reason;
+            return -1;
+        };
+    };
+    EXPECT_FALSE(FolderLock::take(scratch.path(), failingWith(EWOULDBLOCK)));
+    for (const int reason : {ENOLCK, EOPNOTSUPP, ENOSYS, EIO}) {
+        const auto lock = FolderLock::take(scratch.path(), failingWith(reason));
+        ASSERT_TRUE(lock) << std::strerror(reason);
+        EXPECT_FALSE(lock->isHeld());
+        EXPECT_THAT(lock->whyNotHeld(), AllOf(HasSubstr(scratch.path()), HasSubstr(std::strerror(reason))));
+    }
+    const auto missing = FolderLock::take(scratch.path() / "missing");
+    ASSERT_TRUE(missing);
+    EXPECT_THAT(missing->whyNotHeld(), HasSubstr("No such file"));
+
+    const auto held = FolderLock::take(scratch.path());
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isHeld());
+    EXPECT_EQ(held->whyNotHeld(), "");
 }
 
 }  // namespace engine
