@@ -4,12 +4,16 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/device/folderLock.h"
 #include "engine/device/scratchFolder.h"
+#include "engine/device/userEnvironment.h"
+#include "support/environment.h"
 
 namespace engine {
 
@@ -85,6 +89,42 @@ TEST(FolderLock, OnlyAnotherHolderStopsTheGameAndAnyOtherFailureIsSaidAndPlayedO
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->isHeld());
     EXPECT_EQ(held->whyNotHeld(), "");
+}
+
+TEST(UserEnvironment, FoldersChosenForInvalidVariablesAreWhatTheEnvironmentSaysAfterwards) {
+    const ScratchFolder home;
+    const std::string config = home.path() / "settings";
+    const support::EnvironmentVariable homeFolder("HOME", home.path());
+    const support::EnvironmentVariable dataFolder("XDG_DATA_HOME", "relative");
+    const support::EnvironmentVariable cacheFolder("XDG_CACHE_HOME", "");
+    const support::EnvironmentVariable configFolder("XDG_CONFIG_HOME", config);
+    const Folders folders = userFolders("app", "");
+
+    EXPECT_EQ(folders.documents, home.path() / ".local/share/app");
+    EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), (home.path() / ".local/share").c_str());
+    EXPECT_STREQ(std::getenv("XDG_CACHE_HOME"), (home.path() / ".cache").c_str());
+    EXPECT_EQ(std::getenv("XDG_CONFIG_HOME"), config);
+    EXPECT_STREQ(std::getenv("HOME"), home.path().c_str());
+
+    // Every folder is elsewhere, so the account's home gets nothing; but it is what HOME means now.
+    const support::EnvironmentVariable noHome("HOME", "");
+    userFolders("app", "");
+    EXPECT_STREQ(std::getenv("HOME"), getpwuid(getuid())->pw_dir);
+}
+
+TEST(UserEnvironment, AProgressFolderThatCannotBeMadeSaysWhy) {
+    const ScratchFolder scratch;
+    const std::filesystem::path notAFolder = scratch.path() / "home";
+    std::ofstream(notAFolder) << "x";
+    const support::EnvironmentVariable homeFolder("HOME", notAFolder);
+    const support::EnvironmentVariable dataFolder("XDG_DATA_HOME", "");
+    try {
+        userFolders("app", "");
+        ADD_FAILURE() << "a folder was made in a file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format("cannot make the folder {}/.local/share/app for progress: Not a directory",
+                                            notAFolder.string()));
+    }
 }
 
 }  // namespace engine
