@@ -41,6 +41,10 @@ expect 1 "^whirrel: another copy of the game is running on the progress in $data
 expect 1 "cannot open a display" "$prefix/bin/whirrel" --device android
 exec {held}<&-
 expect 1 "cannot open a display" "$prefix/bin/whirrel"
+# A home where the progress can't be kept says why, rather than what a later step finds missing.
+echo x >"$prefix/notAFolder"
+expect 1 "^whirrel: cannot make the folder $prefix/notAFolder/.local/share/whirrel for progress: Not a directory\$" \
+    HOME="$prefix/notAFolder" "$prefix/bin/whirrel"
 rm -r "$prefix/share/whirrel"
 expect 1 "cannot find the assets" "$prefix/bin/whirrel"
 exit "$failures"

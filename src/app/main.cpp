@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/config.h"
 #include "engine/device/folderLock.h"
+#include "engine/device/messageBox.h"
 #include "engine/device/userEnvironment.h"
 #include "engine/host/desktopHost.h"
 
@@ -54,7 +55,16 @@ void describeOptions(CLI::App& commandLine, Launch& launch) {
         ->check(CLI::IsMember(shell::storeNames()));
 }
 
-void play(const Launch& launch) {
+/// Says so on standard error, and where a player who started the game from the desktop's menu is looking: a window
+/// of its own, gone when dismissed. Without a display, the line alone.
+int refuseSecondCopy(const Launch& launch, const std::string& title, const std::filesystem::path& progress) {
+    fmt::print(stderr, "{}: another copy of the game is running on the progress in {}\n", launch.appName,
+               progress.string());
+    engine::showMessageBox(title, fmt::format("{} is already running.", title));
+    return 1;
+}
+
+int play(const Launch& launch) {
     engine::SystemInfo info = engine::describeDevice(launch.device);
     info.appName = launch.appName;
     info.appVersion = app::appVersion();
@@ -62,19 +72,18 @@ void play(const Launch& launch) {
     info.language = engine::userLanguage();
     const bool isPosing = launch.device != Launch().device || info.store != engine::SystemInfo().store;
     const auto folders = engine::userFolders(launch.appName, isPosing ? launch.device + "-" + info.store : "");
+    const core::Edition edition = shell::editionOf(info);
     // Each copy writes its whole progress, so a second one on the same folder would undo what the first one saved.
     const auto onlyCopy = engine::FolderLock::take(folders.documents);
-    if (!onlyCopy) {
-        throw std::runtime_error(
-            fmt::format("another copy of the game is running on the progress in {}", folders.documents.string()));
-    }
+    if (!onlyCopy) return refuseSecondCopy(launch, app::titleOf(edition), folders.documents);
+    if (!onlyCopy->isHeld()) fmt::print(stderr, "{}: {}\n", launch.appName, onlyCopy->whyNotHeld());
 
-    const core::Edition edition = shell::editionOf(info);
     engine::DesktopHost host(app::contentSettings(edition), info, folders, app::titleOf(edition),
                              *windowSizeFrom(launch.size));
     const auto console = core::Console::standard();
     const app::App game(host.engine(), console);
     host.run();
+    return 0;
 }
 
 }  // namespace
@@ -85,8 +94,7 @@ int main(int argc, char** argv) {
     try {
         describeOptions(commandLine, launch);
         commandLine.parse(argc, argv);
-        play(launch);
-        return 0;
+        return play(launch);
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& error) {

@@ -82,7 +82,7 @@ JsonHandler::Outcome JsonHandler::read(const std::filesystem::path& file, const 
         return Outcome::read;
     } catch (const std::runtime_error& error) {
         console.err(fmt::format("Can't use {}: {}", file.string(), error.what()));
-        return Outcome::damaged;
+        return dynamic_cast<const LinkToOtherThanAFile*>(&error) ? Outcome::leftAlone : Outcome::damaged;
     }
 }
 
@@ -90,6 +90,7 @@ JsonHandler::Outcome JsonHandler::readOwn(std::string_view name, const Decoder& 
     const std::filesystem::path file = folders.documents / name;
     const Outcome outcome = read(file, decode);
     if (outcome == Outcome::damaged) damaged.insert(file);
+    if (outcome == Outcome::leftAlone) leftAlone.insert(file);
     return outcome;
 }
 
@@ -108,6 +109,8 @@ void JsonHandler::keepIfDamaged(const std::filesystem::path& file) {
 
 bool JsonHandler::write(std::string_view name, std::string_view text) {
     const std::filesystem::path file = folders.documents / name;
+    // Reading it said why once, and every save would say it again.
+    if (leftAlone.contains(file)) return false;
     try {
         keepIfDamaged(file);
         writeWholeFile(file, text, disk);

@@ -51,7 +51,7 @@ public:
     void saveFile(const nlohmann::json& value, std::string_view name);
 
 private:
-    enum class Outcome { read, missing, damaged };
+    enum class Outcome { read, missing, damaged, leftAlone };
     using Decoder = std::function<void(std::string_view text)>;
 
     void jsonFile();
@@ -74,7 +74,8 @@ private:
     Progress& progress;
     const Console& console;
     DiskCalls disk;
-    std::set<std::filesystem::path> damaged;  ///< Files that must be moved aside before their names are used again.
+    std::set<std::filesystem::path> damaged;    ///< Files that must be moved aside before their names are used again.
+    std::set<std::filesystem::path> leftAlone;  ///< Links to what is not a file, which this run never writes.
     bool hasDefaulted = false;
     std::optional<Encoded> lastEncoded;
 };

@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/jsonHandler.h"
 #include "support/playerFiles.h"
@@ -184,6 +185,31 @@ TEST(JsonHandler, WhatCannotBeOpenedIsNotTakenForMissing) {
     Game(files).handler.save();
     EXPECT_TRUE(is_directory(files.path("savedDatav2.json.damaged-1")));
     EXPECT_TRUE(is_symlink(files.path("settings.json.damaged-1")));
+}
+
+TEST(JsonHandler, ALinkToWhatIsNotAFileIsSaidOnceAndLeftAsItIs) {
+    support::PlayerFiles files;
+    const std::filesystem::path elsewhere = files.folders.documents.parent_path() / "elsewhere";
+    create_directory(elsewhere);
+    ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), S_IRWXU), 0);
+    create_directory(elsewhere / "folder");
+    create_symlink(elsewhere / "pipe", files.path(settingsFileName));
+    create_symlink(elsewhere / "folder", files.path(progressFileName));
+    const support::PlayerFiles fresh;
+
+    Game game(files);
+    game.progress.starsEarned[1] = 3;
+    game.handler.save();
+    game.handler.reset();
+
+    EXPECT_EQ(game.settings, Game(fresh).settings);
+    EXPECT_THAT(files.errors, ElementsAre(AllOf(HasSubstr(settingsFileName), HasSubstr("left as it is")),
+                                          AllOf(HasSubstr(progressFileName), HasSubstr("left as it is"))));
+    EXPECT_THAT(files.printed, testing::Not(Contains(HasSubstr("Save"))));
+    EXPECT_THAT(files.names(), ElementsAre(progressFileName, settingsFileName));
+    EXPECT_TRUE(is_fifo(elsewhere / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere / "folder"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 2);
 }
 
 TEST(JsonHandler, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {

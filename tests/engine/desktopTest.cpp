@@ -95,6 +95,7 @@ TEST(UserEnvironment, FoldersAndLanguageFollowTheVariables) {
     EXPECT_NE(userFolders("app", "iphone").documents, userFolders("app", "").documents);
 
     const support::EnvironmentVariable noHome("HOME", "");
+    const support::EnvironmentVariable relativeAgain("XDG_DATA_HOME", "relative");  // the calls above settled it
     EXPECT_EQ(userFolders("app", "").documents, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/app");
 
     const support::EnvironmentVariable noPreference("LANGUAGE", "");

@@ -1,7 +1,11 @@
+#include <array>
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/device/scratchFolder.h"
 #include "engine/net/links.h"
@@ -43,6 +47,37 @@ TEST(Links, TheOpenerGetsTheLinkUntouchedByAnyShell) {
     std::string opened;
     std::getline(std::ifstream(pipe), opened);
     EXPECT_EQ(opened, "1 " + link);
+}
+
+TEST(Links, TheOpenerInheritsOnlyStandardInputOutputAndError) {
+    const ScratchFolder folder;
+    const support::EnvironmentVariable path("PATH", folder.path().string() + ":/usr/bin:/bin");
+    const std::filesystem::path pipe = folder.path() / "descriptors";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    // Each descriptor that the opener has, and what it leads to. Its own look into the folder is one of them.
+    std::ofstream(folder.path() / "xdg-open") << "#!/bin/sh\nexec ls -l /proc/self/fd > " << pipe << "\n";
+    permissions(folder.path() / "xdg-open", std::filesystem::perms::owner_all);
+
+    // What the game holds open, as if it forgot to mark them to close: a file, and a connection.
+    const std::filesystem::path font = folder.path() / "font";
+    std::ofstream(font) << "glyphs";
+    const int file = ::open(font.c_str(), O_RDONLY);
+    std::array<int, 2> connection{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, connection.data()), 0);
+
+    ASSERT_TRUE(openInBrowser("https://a.test/"));
+    std::ifstream listing(pipe);
+    std::vector<std::string> inherited;
+    for (std::string line; std::getline(listing, line);) {
+        // "lr-x------ 1 ann ann 64 Jan  3 10:40 3 -> /proc/1234/fd"
+        const auto arrow = line.find(" -> ");
+        if (arrow == std::string::npos) continue;
+        const int descriptor = std::stoi(line.substr(line.rfind(' ', arrow - 1) + 1));
+        const std::string leadsTo = line.substr(arrow + 4);
+        if (descriptor > STDERR_FILENO && !leadsTo.starts_with("/proc/")) inherited.push_back(leadsTo);
+    }
+    for (const int each : {file, connection[0], connection[1]}) ::close(each);
+    EXPECT_THAT(inherited, testing::IsEmpty());
 }
 
 }  // namespace

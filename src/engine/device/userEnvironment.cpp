@@ -36,6 +36,12 @@ fs::path baseFolder(const char* name, const char* underHome, const std::optional
     return *home / underHome;
 }
 
+/// Puts the folder chosen in place of a variable's missing or invalid value into the environment, so that the
+/// libraries in the game and the programs that it starts keep their files where it does.
+void settle(const char* name, const fs::path& chosen) {
+    if (!fs::path(variable(name)).is_absolute()) ::setenv(name, chosen.c_str(), 1);
+}
+
 }  // namespace
 
 fs::path findResourceFolder() {
@@ -55,14 +61,28 @@ std::optional<fs::path> homeFolder(const char* homeVariable, const char* databas
 
 Folders userFolders(const std::string& appName, const std::string& profile) {
     const auto home = homeFolder(std::getenv("HOME"), accountHome().c_str());
-    const fs::path data = baseFolder("XDG_DATA_HOME", ".local/share", home) / appName;
+    const fs::path dataBase = baseFolder("XDG_DATA_HOME", ".local/share", home);
+    const fs::path cacheBase = baseFolder("XDG_CACHE_HOME", ".cache", home);
+    const fs::path configBase = baseFolder("XDG_CONFIG_HOME", ".config", home);
+    const fs::path data = dataBase / appName;
     Folders folders{.resource = findResourceFolder(),
                     .documents = profile.empty() ? data : data / "devices" / profile,
-                    .temporary = baseFolder("XDG_CACHE_HOME", ".cache", home) / appName,
-                    .config = baseFolder("XDG_CONFIG_HOME", ".config", home) / appName,
+                    .temporary = cacheBase / appName,
+                    .config = configBase / appName,
                     .photos = data / "photos"};
-    std::error_code ignored;
-    for (const auto& folder : {folders.documents, folders.temporary}) fs::create_directories(folder, ignored);
+
+    if (home) settle("HOME", *home);
+    settle("XDG_DATA_HOME", dataBase);
+    settle("XDG_CACHE_HOME", cacheBase);
+    settle("XDG_CONFIG_HOME", configBase);
+
+    // Without the progress there is no game; without the cache, each download says why it could not be kept.
+    std::error_code failure;
+    if (fs::create_directories(folders.documents, failure); failure) {
+        throw std::runtime_error(
+            fmt::format("cannot make the folder {} for progress: {}", folders.documents.string(), failure.message()));
+    }
+    fs::create_directories(folders.temporary, failure);
     return folders;
 }
 

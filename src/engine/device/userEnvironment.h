@@ -17,8 +17,13 @@ std::filesystem::path findResourceFolder();
 std::optional<std::filesystem::path> homeFolder(const char* homeVariable, const char* databaseHome);
 
 /// The app's folders under the XDG base directories, whose relative values count as none. A `profile` that is not
-/// empty has documents of its own. Those that are written to are created if they can be; if not, each write reports
-/// its own failure. Throws, before anything is created, when a folder falls under a home that there isn't.
+/// empty has documents of its own. Throws, before anything is created, when a folder falls under a home that there
+/// isn't, and when the documents can't be created. The temporary folder is created if it can be; if not, each write
+/// there reports its own failure.
+///
+/// The folders chosen in place of HOME and the XDG variables where they are missing or invalid are put into the
+/// environment, so that every library in the game and every program it starts agrees with it; a valid value stays.
+/// Call it before any library reads them, and before any other thread starts.
 Folders userFolders(const std::string& appName, const std::string& profile);
 
 /// The user's language as a tag: "zh_TW.UTF-8" gives "zh-TW". No value for the "C" locale.

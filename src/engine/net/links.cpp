@@ -40,8 +40,15 @@ bool openInBrowser(const std::string& url) {
     std::string opener = "xdg-open";
     std::string link = url;
     const std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
+    // The opener, and the browser that it may become, get standard input, output and error alone: none of the
+    // connections and files that the game holds, whether or not they were marked to close.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
     pid_t child = 0;
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    const bool isStarted = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0 &&
+                           posix_spawnp(&child, opener.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!isStarted) return false;
     // The opener may last as long as the browser does.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
