@@ -16,8 +16,8 @@ namespace engine {
 /// one that a build or an installer may fill with links.
 enum class Links { refused, followed };
 
-/// In bytes: what may stand before the picture's data, far more than the header and its notes ever take, so that
-/// measuring costs no more than that to read.
+/// In bytes: what may stand before the picture's data, and in a PNG beside it wherever it stands, far more than the
+/// header and its notes ever take, so that measuring costs no more than that to read.
 inline constexpr std::size_t mostBytesBeforePicture = std::size_t{1} << 20;
 
 /// Reads only the header, and what stands before the picture's data up to `mostBytesBeforePicture`. No value for a
@@ -29,8 +29,8 @@ std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file
 PixelSize shrunkSize(PixelSize measured, PixelSize least);
 
 /// The whole file decoded, premultiplied and at `shrunkSize(measured, least)`, where it measures as it did when
-/// `measured` was read. No value for a file that fails in any way, however late in its data, nor once `stop` is
-/// asked, which ends the reading within a row or two.
+/// `measured` was read. No value for a file that fails in any way, however late in its data, data that goes on past
+/// the last row among them, nor once `stop` is asked, which ends the reading within a row or two.
 std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, PixelSize measured, PixelSize least = {},
                                            Links links = Links::refused, std::stop_token stop = {});
 
