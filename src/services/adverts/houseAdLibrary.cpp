@@ -124,7 +124,7 @@ void HouseAdLibrary::fetchNextPicture() {
                 fetchNextPicture();
             };
         };
-        request = shell.engine.network.fetchAndRead(urlOf(file.filename()), keep, [this] { fetchNextPicture(); });
+        request = shell.engine.network.fetchAndRead(urlOf(file.filename()), keep, [this](auto) { fetchNextPicture(); });
         return;
     }
 }
