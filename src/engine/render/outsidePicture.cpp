@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -445,6 +446,18 @@ std::pair<std::optional<PixelSize>, std::optional<Bitmap>> read(const std::files
 
 }  // namespace
 
+bool isPictureFileName(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (name.starts_with('.') || dot == std::string_view::npos ||
+        name.find_first_of("/\\:") != std::string_view::npos ||
+        std::ranges::any_of(name, [](unsigned char letter) { return std::iscntrl(letter); })) {
+        return false;
+    }
+    std::string extension(name.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return extension == "png" || extension == "jpg" || extension == "jpeg";
+}
+
 std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file, Links links) {
     return read(file, links, {}, std::nullopt).first;
 }
@@ -462,10 +475,15 @@ std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, Pi
     return std::move(bitmap);
 }
 
-bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
+std::optional<PixelSize> measureWholeOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
     const auto size = measureOutsidePicture(file);
     // At the smallest size that there is, since only whether it decodes matters.
-    return size && decodeOutsidePicture(file, *size, {1, 1}, Links::refused, std::move(stop));
+    if (!size || !decodeOutsidePicture(file, *size, {1, 1}, Links::refused, std::move(stop))) return {};
+    return size;
+}
+
+bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
+    return measureWholeOutsidePicture(file, std::move(stop)).has_value();
 }
 
 }  // namespace engine
