@@ -6,6 +6,7 @@
 
 #include "engine/device/folderLock.h"
 #include "services/adverts/houseAdList.h"
+#include "services/serviceSettings.h"
 #include "shell/shell.h"
 
 namespace services {
@@ -13,9 +14,6 @@ namespace services {
 inline constexpr const char* houseAdListName = "houseAdData_v1.json";
 /// Within the cache folder. It holds nothing but the pictures and what is noted of them.
 inline constexpr const char* houseAdPictureFolderName = "houseAds";
-
-/// In bytes: what a list from a server may hold, many times what one has ever needed.
-inline constexpr std::size_t longestServerList = std::size_t{128} * 1024;
 
 /// A picture of an advert, with the size that it measured when it was last looked at.
 struct HouseAdPicture {
