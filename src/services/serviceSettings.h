@@ -13,6 +13,11 @@ namespace services {
 
 inline constexpr const char* serviceSettingsFileName = "services.json";
 
+/// In bytes: what a list from one of these servers may hold, many times what one has ever needed. A request for one
+/// stops as soon as it passes that, and reading the longest takes a few milliseconds, on another thread than the
+/// frames'.
+inline constexpr std::size_t longestServerList = std::size_t{128} * 1024;
+
 /// What the game is called at one advert network: its app, and a unit or placement for each kind of advert.
 struct AdvertIds {
     std::string appId;

@@ -158,6 +158,33 @@ TEST_F(NetworkTest, BadAnswersFailAndLoseNothing) {
     EXPECT_EQ(get(server.url("/silent")), std::nullopt);
 }
 
+TEST_F(NetworkTest, ABoundedRequestEndsAsSoonAsItsAnswerPassesItsBound) {
+    // Held to the network's bound alone, a body far past its own was taken in, and one that the server then left
+    // unfinished held the request until its time was up, an hour here.
+    constexpr std::size_t bound = 100'000;
+    server.route("/long", {.body = std::string(bound + 50'000, ' '), .delivery = Delivery::held});
+    server.route("/endless", {.delivery = Delivery::endless});
+    server.route("/short", {.body = std::string(bound / 2, ' '), .delivery = Delivery::held});
+    network.limits.time = 1h;
+    for (const auto& [path, failure] :
+         {std::pair{"/long", Network::Failure::tooLarge}, {"/endless", Network::Failure::tooLarge}}) {
+        SCOPED_TRACE(path);
+        const auto failed = await<Network::Failure>([&](auto onFailed) {
+            const auto read = [](const std::string&, const std::stop_token&) -> std::function<void()> {
+                ADD_FAILURE();
+                return {};
+            };
+            return network.fetchAndRead(server.url(path), read, onFailed, bound);
+        });
+        EXPECT_EQ(failed, failure);
+    }
+    // A body within its bound that never ends is only what any other request would make of it.
+    network.limits.time = 20ms;
+    EXPECT_EQ(await<Network::Failure>(
+                  [&](auto onFailed) { return network.fetchAndRead(server.url("/short"), {}, onFailed, bound); }),
+              Network::Failure::other);
+}
+
 TEST_F(NetworkTest, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnCancelling) {
     server.route("/silent", {.delivery = Delivery::silence});
     server.route("/list", {.body = "new"});

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include "engine/bareEngine.h"
@@ -85,6 +86,21 @@ TEST_F(OutsidePicture, PassesOverItsNotesUnreadAndRefusesOnesThatStandLongBefore
     }
 }
 
+TEST_F(OutsidePicture, WhoseDataGoesOnPastItsRowsIsRefusedWithoutInflatingTheRest) {
+    // Inflated to its end only to be checked, a gigabyte of zeros past the one row held a core for seconds, and the
+    // picture was kept all the same.
+    constexpr auto generousLimit = 200ms;
+    for (const auto& [extraMegabytes, decodes] : {std::pair{std::size_t{0}, true}, {std::size_t{1024}, false}}) {
+        SCOPED_TRACE(extraMegabytes);
+        const auto file = write("long.png", support::pngWithDataPastItsRows(extraMegabytes));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(measureOutsidePicture(file), (PixelSize{1, 1}));
+        EXPECT_EQ(decodesAsOutsidePicture(file), decodes);
+        EXPECT_EQ(decodeOutsidePicture(file, {1, 1}).has_value(), decodes);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, generousLimit);
+    }
+}
+
 TEST_F(OutsidePicture, IsReadOnlyFromAFileOfItsOwnThatOpensAtOnce) {
     const auto picture = write("picture.png", support::pngOf(PixelSize{6, 4}));
     const auto link = scratch.path() / "link.png";
@@ -133,6 +149,25 @@ TEST_F(OutsidePicture, ThatGoesWhileItIsDecodedStopsTheDecodingAtOnce) {
     EXPECT_LT(letGo, std::min<std::chrono::nanoseconds>(wholeDecode / 4, 500ms));
 }
 
+/// The same pixels, in seven passes that each cover the whole picture.
+std::string interlacedPngWith(Bitmap bitmap) {
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < bitmap.size.height; ++y) rows.push_back(&bitmap.pixels[std::size_t{4} * bitmap.size.width * y]);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string written;
+    const auto append = [](png_structp writing, png_bytep bytes, std::size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<char*>(bytes), count);
+    };
+    png_set_write_fn(png, &written, append, nullptr);
+    png_set_IHDR(png, info, bitmap.size.width, bitmap.size.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return written;
+}
+
 TEST_F(OutsidePicture, ShrinksByAWholeFactorToNoLessThanItIsShownAt) {
     const struct {
         PixelSize measured, least, shrunk;
@@ -156,6 +191,9 @@ TEST_F(OutsidePicture, ShrinksByAWholeFactorToNoLessThanItIsShownAt) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->pixels, stripes().pixels);
     EXPECT_FALSE(decodeOutsidePicture(file, {2, 4}));
+    const auto interlaced = decodeOutsidePicture(write("interlaced.png", interlacedPngWith(stripes())), {4, 2});
+    ASSERT_TRUE(interlaced);
+    EXPECT_EQ(interlaced->pixels, stripes().pixels);
 
     // The JPEG library shrinks by eight itself.
     const auto orange = decodeOutsidePicture(write("orange.jpg", support::orangeJpeg()), {16, 8}, {2, 1});

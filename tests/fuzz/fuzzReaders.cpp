@@ -199,6 +199,8 @@ std::vector<Reader> readers(const std::filesystem::path& assets) {
         {"picture", readFile(assets / "images" / "timeBar32.png"), checkPicture},
         // Notes that the reader passes over, and a colour profile, before the picture's data.
         {"notedPicture", notedPicture(), checkPicture},
+        // Data that goes on past the last row, which the reader must refuse without inflating it.
+        {"longPicture", support::pngWithDataPastItsRows(64), checkPicture},
         {"gameList", R"([[7, "unused", "org.example.play", 12345, "org.example.amazon"],
                         ["8", "x", "https://example.org/game", "99", "org.example.other"]])",
          [=](const std::string& text) {

@@ -73,8 +73,9 @@ protected:
     }
 
     /// Opens the screen and lets the server answer, with no game time passing.
-    std::unique_ptr<MenuVisit> visit(const std::string& list, const std::string& first, const std::string& second) {
-        server.route("/tumbaloo/advertsNew.php", {.body = list});
+    std::unique_ptr<MenuVisit> visit(const std::string& list, const std::string& first, const std::string& second,
+                                     support::Delivery delivery = support::Delivery::whole) {
+        server.route("/tumbaloo/advertsNew.php", {.body = list, .delivery = delivery});
         server.route("/tumbaloo/ad_1_512.png", {.body = first});
         server.route("/tumbaloo/ad_2_512.png", {.body = second});
         playtest::GameSetup setup{.edition = Edition::ring};
@@ -117,6 +118,16 @@ TEST_F(MoreGames, WithFewerThanTwoGamesTheCharactersFadeAndTheScreenLeaves) {
     EXPECT_EQ(game->scene(), advertsScreen);
     game->host().wait(200ms);
     EXPECT_EQ(game->scene(), levelSelect);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(MoreGames, AListPastItsBoundIsGivenUpAsSoonAsItPassesIt) {
+    // Held to the network's bound of 16 MB alone, a list that the server never finished was waited for until the
+    // request's time ran out.
+    const auto start = std::chrono::steady_clock::now();
+    const auto game = visit(twoGames + std::string(services::longestServerList, ' '), realPicture(), realPicture(),
+                            support::Delivery::held);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_EQ(server.requests().size(), 1);
 }
 

@@ -42,7 +42,8 @@ TEST(HouseAdverts, ADownloadedAdvertOpensALockedLevelForGood) {
 
     tapLockedLevel(game);
     ASSERT_TRUE(game.shows("houseAd"));
-    EXPECT_EQ(game.visible<engine::Image>("houseAd")[0]->picture.name, game.folders.temporary / "fresh.png");
+    EXPECT_EQ(game.visible<engine::Image>("houseAd")[0]->picture.name,
+              game.folders.temporary / services::houseAdPictureFolderName / "fresh.png");
 
     // Neither a swipe nor a click gets through to level select.
     game.host().drag({900, 384}, {100, 384}, 6);

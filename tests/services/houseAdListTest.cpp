@@ -15,6 +15,9 @@ HouseAdList listWith(const char* changes) {
 
 TEST(HouseAdList, UnsoundRecordsAreSkipped) {
     EXPECT_EQ(listWith(R"({"dir": 3, "time": 0, "chance": 2.0})").size(), 1);
+    for (const char* image : {"B.PNG", "c d.Jpeg", "e.jpg"}) {
+        EXPECT_EQ(listWith(json{{"image", image}}.dump().c_str()).size(), 1) << image;
+    }
     for (const char* changes : {R"({"image": null})",
                                 R"({"image": ""})",
                                 R"({"image": ".."})",
@@ -23,6 +26,11 @@ TEST(HouseAdList, UnsoundRecordsAreSkipped) {
                                 R"({"image": "a\\b.png"})",
                                 R"({"image": "a\u0000.png"})",
                                 R"({"image": 7})",
+                                R"({"image": "settings.json"})",
+                                R"({"image": "savedDatav2.json"})",
+                                R"({"image": "a.gif"})",
+                                R"({"image": "a.png.json"})",
+                                R"({"image": "png"})",
                                 R"({"chance": null})",
                                 R"({"chance": -1})",
                                 R"({"chance": 0.5})",
@@ -43,6 +51,21 @@ TEST(HouseAdList, UnsoundRecordsAreSkipped) {
                                 "[]"}) {
         EXPECT_THAT(listWith(changes), IsEmpty()) << changes;
     }
+}
+
+TEST(HouseAdList, ALongListOfUnsoundRecordsIsReadQuickly) {
+    // An exception for each of them held the thread that read the list for 100 ms.
+    std::string text = "[1";
+    while (text.size() < std::size_t{128} * 1024) text += ",1";
+    const json unsound = json::parse(text + "]");
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto start = threadTime();
+    EXPECT_THAT(decodeHouseAds(unsound), IsEmpty());
+    EXPECT_LT(threadTime() - start, 50ms);
 }
 
 TEST(HouseAdList, RecordsArePickedByTheirChanceWhateverTheRandomState) {

@@ -26,6 +26,15 @@ struct AdvertRig : Rig {
     HouseAdManager& manager() { return services->adverts.houseAdManager; }
     engine::Bounds boundsOf(const char* name) { return stage().findAll(name).at(0)->contentBounds(); }
     void clickOn(const char* name) { host.click(boundsOf(name).centre()); }
+
+    /// As a picture downloaded in an earlier run, which this run finds as it starts.
+    std::filesystem::path cache(const std::string& image, const std::string& contents) {
+        const auto file = host.folders.temporary / houseAdPictureFolderName / image;
+        core::writeWholeFile(file, contents);
+        restart();
+        startAdverts();
+        return file;
+    }
     const engine::Picture& picture() { return dynamic_cast<engine::Image&>(*stage().findAll("houseAd").at(0)).picture; }
 
     /// Draws frames, as the game does, until the advert shows or is given up while its picture decodes on another
@@ -134,8 +143,7 @@ TEST(HouseAdvert, ACachedPictureThatCannotBeDrawnGivesWayToTheShippedOneOrElseTo
     for (const char* image : {"tumbaloo.png", "unshipped.png"}) {
         SCOPED_TRACE(image);
         AdvertRig rig(R"("time": 1)", {}, true, image);
-        const auto cached = rig.host.folders.temporary / image;
-        core::writeWholeFile(cached, png.substr(0, png.size() / 2));
+        const auto cached = rig.cache(image, png.substr(0, png.size() / 2));
         const bool isShipped = image == std::string("tumbaloo.png");
 
         ASSERT_TRUE(rig.manager().show(true));
@@ -154,7 +162,7 @@ TEST(HouseAdvert, ACachedPictureThatCannotBeDrawnGivesWayToTheShippedOneOrElseTo
 
 TEST(HouseAdvert, ALargePictureIsReadiedUnderTheCoverAndNoFinerThanTheWindowNeeds) {
     AdvertRig rig(R"("time": 1, "width": 960, "height": 540, "imageX": 0.25)", {}, true);
-    core::writeWholeFile(rig.host.folders.temporary / "tumbaloo.png", support::pngOf(engine::PixelSize{2600, 1500}));
+    rig.cache("tumbaloo.png", support::pngOf(engine::PixelSize{2600, 1500}));
     ASSERT_TRUE(rig.manager().show(false));
     EXPECT_FALSE(rig.manager().show(false));
     EXPECT_THAT(rig.stage().findAll("houseAd"), IsEmpty());

@@ -25,6 +25,7 @@ enum class Delivery {
     cutOff,   ///< Sends the body, but had promised more.
     endless,  ///< Follows the body with filler for as long as the client listens.
     silence,  ///< Takes the request and never answers.
+    held,     ///< Sends the body, but had promised more, and holds the connection open until the client goes.
 };
 
 struct Reply {
@@ -99,6 +100,8 @@ private:
         write(headOf(reply) + reply.body);
         const std::string filler(4096, ' ');
         for (bool more = reply.delivery == Delivery::endless; more;) more = write(filler);
+        for (char letter; reply.delivery == Delivery::held && recv(client, &letter, 1, 0) > 0;) {
+        }
         shutdown(client, SHUT_WR);
     }
 
@@ -113,7 +116,8 @@ private:
         std::string head = fmt::format("HTTP/1.1 {} Reply\r\nConnection: close\r\n", reply.status);
         if (!reply.location.empty()) head += fmt::format("Location: {}\r\n", reply.location);
         if (reply.delivery != Delivery::endless) {
-            head += fmt::format("Content-Length: {}\r\n", reply.body.size() + (reply.delivery == Delivery::cutOff));
+            const bool isShort = reply.delivery == Delivery::cutOff || reply.delivery == Delivery::held;
+            head += fmt::format("Content-Length: {}\r\n", reply.body.size() + isShort);
         }
         return head + "\r\n";
     }

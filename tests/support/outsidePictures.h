@@ -2,6 +2,7 @@
 // headers say one thing while the rest of them says another.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,6 +62,38 @@ inline std::string pngWithNotes(int count, std::size_t inflatedBytes) {
     std::string notes;
     for (int each = 0; each < count; ++each) notes += note;
     return png.insert(afterHeader, notes);
+}
+
+/// A PNG of one clear pixel whose data goes on past its one row with `extraMegabytes` MB of zeros, in a file of about
+/// a thousandth of that: the same block of a run of zeros, repeated.
+inline std::string pngWithDataPastItsRows(std::size_t extraMegabytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    // Each part ends on a whole byte, so that the part of a megabyte can stand any number of times in a row.
+    const auto deflated = [&stream](const std::string& bytes, int flush) {
+        std::string out(compressBound(bytes.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    constexpr std::size_t rowBytes = 5;  // the filter's byte, then one pixel of RGBA
+    std::string data = deflated(std::string(rowBytes, '\0'), Z_SYNC_FLUSH);
+    const std::string megabyte = deflated(std::string(std::size_t{1} << 20, '\0'), Z_SYNC_FLUSH);
+    for (std::size_t each = 0; each < extraMegabytes; ++each) data += megabyte;
+    std::string end = deflated("", Z_FINISH);
+    deflateEnd(&stream);
+    // The checksum of nothing but zeros: its low sum stays 1 and its high sum counts them.
+    const std::uint64_t zeros = rowBytes + (extraMegabytes << 20);
+    const std::uint32_t checksum = static_cast<std::uint32_t>(zeros % 65521) << 16 | 1;
+    end.resize(end.size() - 4);
+    for (int shift = 24; shift >= 0; shift -= 8) end.push_back(static_cast<char>(checksum >> shift & 0xff));
+
+    const std::string header = fromHex("00000001000000010806000000");  // 1 by 1, RGBA of 8 bits
+    return fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) + pngChunk("IDAT", data + end) + pngChunk("IEND", "");
 }
 
 /// 16 by 8 pixels of orange, (255, 128, 0), which a baseline JPEG keeps within a step or two.

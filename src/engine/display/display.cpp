@@ -47,14 +47,15 @@ std::filesystem::path Display::resource(const std::filesystem::path& file) const
     return resourceFolder / file;
 }
 
-std::optional<Picture> Display::outsidePicture(const std::filesystem::path& file, Vec2 shownSize) {
+std::optional<Picture> Display::outsidePicture(const std::filesystem::path& file, Vec2 shownSize,
+                                               std::optional<PixelSize> measured) {
     const Vec2 pixels = shownSize * viewport.pixelsPerUnit();
     const PixelSize least{static_cast<int>(std::ceil(std::clamp(pixels.x, 1.0, double{maxTextureSide}))),
                           static_cast<int>(std::ceil(std::clamp(pixels.y, 1.0, double{maxTextureSide})))};
     // Of the game's own files, links are followed: a build or an installer may have put them there.
     const std::filesystem::path inside = file.lexically_normal().lexically_relative(resourceFolder.lexically_normal());
     const bool isOwn = !resourceFolder.empty() && !inside.empty() && *inside.begin() != "..";
-    auto texture = textures.loadOutside(file, least, isOwn ? Links::followed : Links::refused);
+    auto texture = textures.loadOutside(file, least, isOwn ? Links::followed : Links::refused, measured);
     if (!texture) return {};
     return Picture{.name = file, .texture = std::move(texture), .size = shownSize, .kept = {{}, shownSize}};
 }

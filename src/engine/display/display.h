@@ -37,8 +37,9 @@ public:
     [[nodiscard]] std::filesystem::path resource(const std::filesystem::path& file) const;
     /// A picture from outside the game, held no finer than it needs to be for being shown at `shownSize`, in content
     /// units, in the window as it is now, which is also its natural size. None when its header is not that of a PNG
-    /// or JPEG of a texture's size.
-    std::optional<Picture> outsidePicture(const std::filesystem::path& file, Vec2 shownSize);
+    /// or JPEG of a texture's size. A picture `measured` already, on another thread, is not read here at all.
+    std::optional<Picture> outsidePicture(const std::filesystem::path& file, Vec2 shownSize,
+                                          std::optional<PixelSize> measured = {});
 
     [[nodiscard]] std::filesystem::path fontFile(const std::string& fontName) const;
 

@@ -12,15 +12,17 @@ namespace engine {
 struct Request::State {
     std::unique_ptr<Transfer> transfer;  ///< None for a request that failed before it began.
     Network::BodyCallback onDone;
-    /// For a body that is read on another thread: what reads it there, and then the reading.
+    /// For a body that is read on another thread: what reads it there, then the reading, or what answers without it.
     Network::BodyReader read;
     Job<std::function<void()>> reading;
+    Network::FailureCallback onFailed;
     bool answered = false;
 
     void answerIfEnded() {
         if (answered) return;
         if (reading.valid()) return answerIfRead();
         if (transfer && !transfer->hasEnded()) return;
+        const auto why = transfer && transfer->isTooLarge() ? Network::Failure::tooLarge : Network::Failure::other;
         std::optional<std::string> body = transfer ? transfer->takeBody() : std::nullopt;
         transfer.reset();
         if (read && body) {
@@ -31,12 +33,13 @@ struct Request::State {
         }
         answered = true;
         if (onDone) std::exchange(onDone, {})(std::move(body));
+        if (onFailed) std::exchange(onFailed, {})(why);
     }
 
     void answerIfRead() {
         if (reading.isRunning()) return;
         answered = true;
-        onDone = {};
+        onFailed = {};
         if (const auto answer = reading.get()) answer();
     }
 };
@@ -46,17 +49,14 @@ bool Request::isPending() const {
 }
 
 Request Network::get(const std::string& url, BodyCallback onDone) {
-    Request request = track(std::move(onDone));
-    request.state->transfer = std::make_unique<Transfer>(session());
-    request.state->transfer->fetch(url, limits.time, limits.bytes);
-    return request;
+    return start(url, limits.bytes, std::move(onDone));
 }
 
-Request Network::fetchAndRead(const std::string& url, BodyReader read, std::function<void()> onFailed) {
-    Request request = get(url, [onFailed = std::move(onFailed)](const std::optional<std::string>& /*body*/) {
-        if (onFailed) onFailed();
-    });
+Request Network::fetchAndRead(const std::string& url, BodyReader read, FailureCallback onFailed,
+                              std::size_t mostBytes) {
+    Request request = start(url, std::min(mostBytes, limits.bytes), {});
     request.state->read = std::move(read);
+    request.state->onFailed = std::move(onFailed);
     return request;
 }
 
@@ -73,7 +73,7 @@ Request Network::download(const std::string& url, std::filesystem::path file, Fi
         };
         return std::function<void()>(answer(replaceWithNewFile(file, body, isAccepted, stop)));
     };
-    return fetchAndRead(url, std::move(keep), answer(false));
+    return fetchAndRead(url, std::move(keep), [failed = answer(false)](Failure /*why*/) { failed(); });
 }
 
 Request Network::probe(const std::string& host, int port, Millis timeout, ResultCallback onDone) {
@@ -97,6 +97,13 @@ void Network::poll() {
 
 bool Network::isBusy() const {
     return std::ranges::any_of(pending, [](const auto& entry) { return !entry.expired(); });
+}
+
+Request Network::start(const std::string& url, std::size_t mostBytes, BodyCallback onDone) {
+    Request request = track(std::move(onDone));
+    request.state->transfer = std::make_unique<Transfer>(session());
+    request.state->transfer->fetch(url, limits.time, mostBytes);
+    return request;
 }
 
 Request Network::track(BodyCallback onDone) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -45,6 +46,9 @@ class Network {
 public:
     /// Has a body only when all of it arrived with a status of success.
     using BodyCallback = std::function<void(std::optional<std::string> body)>;
+    /// Why a request has no body: more came than it was bounded to, or anything else went wrong on the way.
+    enum class Failure { tooLarge, other };
+    using FailureCallback = std::function<void(Failure why)>;
     using ResultCallback = std::function<void(bool succeeded)>;
     /// Stops, and refuses, once `stop` is asked: the request has been cancelled.
     using FileCheck = std::function<bool(const std::filesystem::path& candidate, std::stop_token stop)>;
@@ -63,8 +67,10 @@ public:
     Request get(const std::string& url, BodyCallback onDone);
 
     /// Like `get`, but a complete and successful answer is read by `read`, and the request is pending until what it
-    /// makes has answered. Without one, `onFailed`, which may be empty, answers.
-    Request fetchAndRead(const std::string& url, BodyReader read, std::function<void()> onFailed);
+    /// makes has answered. Without one, `onFailed`, which may be empty, answers. The transfer ends as soon as more
+    /// than `mostBytes` have come, or are announced, when that is less than `limits.bytes`.
+    Request fetchAndRead(const std::string& url, BodyReader read, FailureCallback onFailed,
+                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 
     /// Replaces the file only with a complete and successful answer, and only when `accept`, which is shown that
     /// answer as a new file of another name, agrees. Either function may be empty. The file is written and checked on
@@ -82,6 +88,7 @@ public:
     [[nodiscard]] bool isBusy() const;
 
 private:
+    Request start(const std::string& url, std::size_t mostBytes, BodyCallback onDone);
     Request track(BodyCallback onDone);
     const std::shared_ptr<CurlSession>& session();
 

@@ -41,7 +41,8 @@ void CurlSession::perform() {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        static_cast<Transfer*>(transfer)->finish(message->data.result == CURLE_OK);
+        const CURLcode result = message->data.result;
+        static_cast<Transfer*>(transfer)->finish(result == CURLE_OK, result == CURLE_FILESIZE_EXCEEDED);
     }
 }
 
@@ -54,6 +55,8 @@ Transfer::~Transfer() {
 
 void Transfer::fetch(const std::string& url, Millis timeout, std::size_t maxBytes) {
     byteLimit = maxBytes;
+    // So that an answer that announces more ends before any of it comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -81,10 +84,11 @@ void Transfer::start(const std::string& url, Millis timeout) {
     ended = curl_multi_add_handle(session->multi, easy) != CURLM_OK;
 }
 
-void Transfer::finish(bool complete) {
+void Transfer::finish(bool complete, bool isOverBound) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     ended = true;
+    tooLarge = tooLarge || isOverBound;
     succeeded = complete && (connectOnly || status / 100 == 2);
 }
 
@@ -95,7 +99,10 @@ std::optional<std::string> Transfer::takeBody() {
 
 std::size_t Transfer::receive(char* bytes, std::size_t, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
-    if (transfer.body.size() + count > transfer.byteLimit) return CURL_WRITEFUNC_ERROR;
+    if (transfer.body.size() + count > transfer.byteLimit) {
+        transfer.tooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     transfer.body.append(bytes, count);
     return count;
 }

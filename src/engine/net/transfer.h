@@ -34,6 +34,7 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    /// Ends as soon as more than `maxBytes` have come, or are announced.
     void fetch(const std::string& url, Millis timeout, std::size_t maxBytes);
     /// Succeeds, with an empty body, as soon as the host accepts the connection.
     void connect(const std::string& host, int port, Millis timeout);
@@ -41,12 +42,14 @@ public:
     [[nodiscard]] bool hasEnded() const { return ended; }
     /// None unless it succeeded.
     std::optional<std::string> takeBody();
+    /// Whether it ended for being over its bound.
+    [[nodiscard]] bool isTooLarge() const { return tooLarge; }
 
 private:
     friend class CurlSession;
 
     void start(const std::string& url, Millis timeout);
-    void finish(bool complete);
+    void finish(bool complete, bool isOverBound);
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self);
 
     std::shared_ptr<CurlSession> session;
@@ -56,6 +59,7 @@ private:
     std::string body;
     bool ended = false;
     bool succeeded = false;
+    bool tooLarge = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -35,18 +36,10 @@ File openForReading(const std::filesystem::path& file, Links links) {
     return {stream, &std::fclose};
 }
 
-/// What a reading takes from the file, and what bounds it.
+/// What a reading takes from the file. Each format bounds what it reads in its own way.
 struct Source {
     std::FILE* file;
     std::stop_token stop;
-    bool isBeforePicture = true;
-    std::size_t bytesBeforePicture = 0;
-
-    /// False once the reading should end: when it is stopped, or too much stands before the picture.
-    bool take(std::size_t count) {
-        if (isBeforePicture) bytesBeforePicture += count;
-        return !stop.stop_requested() && bytesBeforePicture <= mostBytesBeforePicture;
-    }
 };
 
 /// By the leading bytes alone, and leaves the file where it was.
@@ -131,12 +124,64 @@ private:
     int rowsTaken = 0;
 };
 
+/// Follows a PNG's chunks as its bytes go by, and counts those that are not the picture's data: the signature, the
+/// chunks' own lengths, names and checksums, and notes wherever they stand.
+class PngChunks {
+public:
+    /// False once more than `mostBytesBeforePicture` of them have gone by.
+    bool pass(const png_byte* bytes, std::size_t count) {
+        while (count > 0) {
+            const auto taken = static_cast<std::size_t>(std::min<std::uint64_t>(count, left));
+            if (part == Part::head) std::copy_n(bytes, taken, head.end() - left);
+            if (part != Part::data || !isPictureData) besides += taken;
+            bytes += taken;
+            count -= taken;
+            left -= taken;
+            if (left == 0) next();
+        }
+        return besides <= mostBytesBeforePicture;
+    }
+
+private:
+    enum class Part { signature, head, data, checksum };
+
+    void next() {
+        constexpr std::array<png_byte, 4> pictureData{'I', 'D', 'A', 'T'};
+        switch (part) {
+            case Part::signature:
+            case Part::checksum:
+                part = Part::head;
+                left = head.size();
+                break;
+            case Part::head:
+                part = Part::data;
+                left =
+                    std::uint64_t{head[0]} << 24 | std::uint64_t{head[1]} << 16 | std::uint64_t{head[2]} << 8 | head[3];
+                isPictureData = std::equal(pictureData.begin(), pictureData.end(), head.begin() + 4);
+                if (left == 0) next();
+                break;
+            case Part::data:
+                part = Part::checksum;
+                left = 4;
+                break;
+        }
+    }
+
+    Part part = Part::signature;
+    std::uint64_t left = 8;
+    std::array<png_byte, 8> head{};  ///< A chunk's length and name.
+    bool isPictureData = false;
+    std::size_t besides = 0;
+};
+
 /// The PNG library leaves by `longjmp` on any fault, so its calls stand in a function whose locals need no
-/// destructor, and all that it makes is kept in members.
+/// destructor, and all that it makes is kept in members. The file is pushed to it a block at a time, as the library
+/// then inflates no more of the picture's data than its rows need: what follows the last row is a fault, where a
+/// library that pulls its data would inflate all of it first, however many gigabytes of nothing it held.
 class PngReading {
 public:
     explicit PngReading(Source& source) : source(source) {
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &ignore);
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &warn);
         if (png) info = png_create_info_struct(png);
     }
     ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -145,8 +190,9 @@ public:
 
     /// Reads the header, and then, when `factor` is given, all the rest into `shrinker`.
     bool read(std::optional<int> factor) {
+        shrinkBy = factor;
         if (!info || setjmp(png_jmpbuf(png))) return false;
-        png_set_read_fn(png, &source, &readBytes);
+        png_set_progressive_read_fn(png, this, &onHeader, &onRow, &onEnd);
         png_set_user_limits(png, maxTextureSide, maxTextureSide);
         // Drawing needs nothing but the header, the palette, the transparency and the data: notes, colour profiles
         // and the like are passed over unread rather than inflated and kept. What the library keeps all the same is
@@ -154,36 +200,12 @@ public:
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_set_chunk_cache_max(png, mostChunksKept);
         png_set_chunk_malloc_max(png, mostBytesBeforePicture);
-        png_read_info(png, info);
-        source.isBeforePicture = false;
-        size = {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
-        if (!factor || !isTextureSize(size)) return isTextureSize(size);
-
-        png_set_expand(png);
-        png_set_scale_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-        const int passes = png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        if (png_get_rowbytes(png, info) != std::size_t{4} * size.width) return false;
-
-        shrinker.emplace(size, *factor);
-        if (passes == 1) {
-            row.resize(std::size_t{4} * size.width);
-            for (int y = 0; y < size.height; ++y) {
-                png_read_row(png, row.data(), nullptr);
-                shrinker->addRow(row.data());
-            }
-        } else {
-            // The passes of an interlaced picture each add to every part of it, so it is held whole.
-            row.resize(std::size_t{4} * size.width * size.height);
-            rows.resize(size.height);
-            for (int y = 0; y < size.height; ++y) rows[y] = &row[std::size_t{4} * size.width * y];
-            png_read_image(png, rows.data());
-            for (const png_bytep each : rows) shrinker->addRow(each);
+        while (!isFinished) {
+            const std::size_t count = std::fread(block.data(), 1, block.size(), source.file);
+            if (count == 0 || source.stop.stop_requested() || !chunks.pass(block.data(), count)) return false;
+            png_process_data(png, info, block.data(), count);
         }
-        png_read_end(png, nullptr);
-        return true;
+        return isTextureSize(size);
     }
 
     PixelSize size;
@@ -192,19 +214,72 @@ public:
 private:
     /// Of those that the library keeps whatever it is told: one palette, one transparency.
     static constexpr int mostChunksKept = 8;
+    static constexpr std::size_t blockBytes = 4096;
+
+    static PngReading& of(png_structp png) { return *static_cast<PngReading*>(png_get_progressive_ptr(png)); }
 
     [[noreturn]] static void fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
-    static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
-    static void readBytes(png_structp png, png_bytep to, std::size_t count) {
-        Source& source = *static_cast<Source*>(png_get_io_ptr(png));
-        if (!source.take(count) || std::fread(to, 1, count, source.file) != count) png_error(png, "stopped");
+    /// Before the picture's data, a warning is of a note passed over; in it, or after it, it is of damage.
+    static void warn(png_structp png, png_const_charp message) {
+        if (png_get_progressive_ptr(png) && of(png).isPastHeader) png_error(png, message);
+    }
+
+    static void onHeader(png_structp png, png_infop info) {
+        PngReading& reading = of(png);
+        reading.isPastHeader = true;
+        reading.size = {static_cast<int>(png_get_image_width(png, info)),
+                        static_cast<int>(png_get_image_height(png, info))};
+        if (!reading.shrinkBy || !isTextureSize(reading.size)) {
+            reading.isFinished = true;
+            png_process_data_pause(png, 0);
+            return;
+        }
+
+        png_set_expand(png);
+        png_set_scale_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        const bool isInterlaced = png_set_interlace_handling(png) > 1;
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != std::size_t{4} * reading.size.width) png_error(png, "not RGBA");
+
+        reading.shrinker.emplace(reading.size, *reading.shrinkBy);
+        if (isInterlaced) {
+            // The passes of an interlaced picture each add to every part of it, so it is held whole.
+            const std::size_t rowBytes = std::size_t{4} * reading.size.width;
+            reading.whole.resize(rowBytes * reading.size.height);
+            for (int y = 0; y < reading.size.height; ++y) reading.rows.push_back(&reading.whole[rowBytes * y]);
+        }
+    }
+
+    static void onRow(png_structp png, png_bytep row, png_uint_32 number, int /*pass*/) {
+        PngReading& reading = of(png);
+        if (reading.source.stop.stop_requested()) png_error(png, "stopped");
+        if (!row || number >= static_cast<png_uint_32>(reading.size.height)) return;
+        if (reading.rows.empty()) {
+            reading.shrinker->addRow(row);
+        } else {
+            png_progressive_combine_row(png, reading.rows[number], row);
+        }
+    }
+
+    static void onEnd(png_structp png, png_infop /*info*/) {
+        PngReading& reading = of(png);
+        for (const png_bytep row : reading.rows) reading.shrinker->addRow(row);
+        reading.isFinished = true;
+        png_process_data_pause(png, 0);
     }
 
     Source& source;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    std::vector<std::uint8_t> row;
-    std::vector<png_bytep> rows;
+    std::optional<int> shrinkBy;
+    PngChunks chunks;
+    std::array<png_byte, blockBytes> block{};
+    bool isPastHeader = false;
+    bool isFinished = false;
+    std::vector<std::uint8_t> whole;  ///< Of an interlaced picture.
+    std::vector<png_bytep> rows;      ///< Into `whole`.
 };
 
 /// The JPEG library, likewise, leaves by `longjmp`. It only warns of damaged data, such as data that ends early or
@@ -244,7 +319,7 @@ public:
                          .term_source = &startReading};
         info.src = &input.manager;
         if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-        source.isBeforePicture = false;
+        input.isBeforePicture = false;
         size = {static_cast<int>(std::min<JDIMENSION>(info.image_width, maxTextureSide + 1)),
                 static_cast<int>(std::min<JDIMENSION>(info.image_height, maxTextureSide + 1))};
         if (!factor || !isTextureSize(size)) return isTextureSize(size);
@@ -291,6 +366,14 @@ private:
         jpeg_source_mgr manager{};
         Source* source = nullptr;
         std::array<JOCTET, blockBytes> block{};
+        bool isBeforePicture = true;
+        std::size_t bytesBeforePicture = 0;
+
+        /// False once the reading should end: when it is stopped, or too much stands before the picture.
+        bool take(std::size_t count) {
+            if (isBeforePicture) bytesBeforePicture += count;
+            return !source->stop.stop_requested() && bytesBeforePicture <= mostBytesBeforePicture;
+        }
     };
 
     [[noreturn]] static void fail(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
@@ -311,7 +394,7 @@ private:
     static boolean fillBuffer(j_decompress_ptr info) {
         Input& input = inputOf(info);
         std::size_t count = std::fread(input.block.data(), 1, input.block.size(), input.source->file);
-        if (!input.source->take(count)) fail(reinterpret_cast<j_common_ptr>(info));
+        if (!input.take(count)) fail(reinterpret_cast<j_common_ptr>(info));
         if (count == 0) {
             // As the library's own reader does: the data ends early, which is only a warning while the header is read.
             WARNMS(info, JWRN_JPEG_EOF);
@@ -363,6 +446,18 @@ std::pair<std::optional<PixelSize>, std::optional<Bitmap>> read(const std::files
 
 }  // namespace
 
+bool isPictureFileName(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (name.starts_with('.') || dot == std::string_view::npos ||
+        name.find_first_of("/\\:") != std::string_view::npos ||
+        std::ranges::any_of(name, [](unsigned char letter) { return std::iscntrl(letter); })) {
+        return false;
+    }
+    std::string extension(name.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return extension == "png" || extension == "jpg" || extension == "jpeg";
+}
+
 std::optional<PixelSize> measureOutsidePicture(const std::filesystem::path& file, Links links) {
     return read(file, links, {}, std::nullopt).first;
 }
@@ -380,10 +475,15 @@ std::optional<Bitmap> decodeOutsidePicture(const std::filesystem::path& file, Pi
     return std::move(bitmap);
 }
 
-bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
+std::optional<PixelSize> measureWholeOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
     const auto size = measureOutsidePicture(file);
     // At the smallest size that there is, since only whether it decodes matters.
-    return size && decodeOutsidePicture(file, *size, {1, 1}, Links::refused, std::move(stop));
+    if (!size || !decodeOutsidePicture(file, *size, {1, 1}, Links::refused, std::move(stop))) return {};
+    return size;
+}
+
+bool decodesAsOutsidePicture(const std::filesystem::path& file, std::stop_token stop) {
+    return measureWholeOutsidePicture(file, std::move(stop)).has_value();
 }
 
 }  // namespace engine

@@ -79,11 +79,13 @@ std::shared_ptr<Texture> TextureCache::load(const std::filesystem::path& file) {
     return add(file, std::make_shared<Texture>(*size, isEager ? start() : Pixels{}, start));
 }
 
-std::shared_ptr<Texture> TextureCache::loadOutside(const std::filesystem::path& file, PixelSize least, Links links) {
+std::shared_ptr<Texture> TextureCache::loadOutside(const std::filesystem::path& file, PixelSize least, Links links,
+                                                   std::optional<PixelSize> measured) {
     const std::string key = fmt::format("{}|{}x{}", file.string(), least.width, least.height);
     if (auto texture = find(key)) return texture;
 
-    const auto measured = measureOutsidePicture(file, links);
+    // The decoding measures it again, and fails where that differs.
+    if (!measured) measured = measureOutsidePicture(file, links);
     if (!measured) return nullptr;
     // No mipmaps and no pixels stand for a picture that can't be decoded, or has changed since it was measured.
     const auto decode = [file, measured = *measured, least, links](std::stop_token stop) {

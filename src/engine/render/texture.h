@@ -70,8 +70,9 @@ public:
     std::shared_ptr<Texture> load(const std::filesystem::path& file);
     /// A picture from outside the game, decoded at once when frames will be drawn, and at `shrunkSize` for being
     /// shown over at least `least` pixels. Null when its header is not that of an outside picture; see `hasDecoded`.
+    /// Only a picture that has not been `measured` already is measured here.
     std::shared_ptr<Texture> loadOutside(const std::filesystem::path& file, PixelSize least,
-                                         Links links = Links::refused);
+                                         Links links = Links::refused, std::optional<PixelSize> measured = {});
 
     /// The texture in use under `key`, or else a new one, without mipmaps, of what `make` returns.
     std::shared_ptr<Texture> share(const std::string& key, const std::function<Bitmap()>& make);

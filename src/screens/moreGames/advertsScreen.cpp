@@ -43,7 +43,7 @@ void AdvertsScreen::requestList() {
                                                                                       const std::stop_token&) {
         return [this, games = readGameList(body, platform, settings)]() mutable { fetchPictures(std::move(games)); };
     };
-    listRequest = shell.engine.network.fetchAndRead(host + path, read, {});
+    listRequest = shell.engine.network.fetchAndRead(host + path, read, {}, services::longestServerList);
 }
 
 void AdvertsScreen::fetchPictures(core::Numbered<ListedGame> games) {

@@ -9,9 +9,6 @@
 namespace screens {
 namespace {
 
-/// In bytes: what the maker's list of games has ever needed, many times over, and what an advert list may take.
-constexpr std::size_t longestList = std::size_t{128} * 1024;
-
 /// The places in an entry. The ring edition's has a whole link where the spinner edition's has a package name.
 enum Field : std::size_t { advertId = 0, linkOrPackage = 2, appStoreId = 3, amazonPackage = 4 };
 
@@ -50,7 +47,7 @@ std::string gamePicturePath(const ListedGame& game, int adImageSize) {
 
 core::Numbered<ListedGame> readGameList(std::string_view body, const shell::Platform& platform,
                                         const services::ServiceSettings& settings) {
-    if (body.size() > longestList) return {};
+    if (body.size() > services::longestServerList) return {};
     nlohmann::json entries;
     try {
         entries = core::decodeJson(body);

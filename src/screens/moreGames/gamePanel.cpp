@@ -22,12 +22,17 @@ GamePanel::GamePanel(engine::Group& parent, shell::Shell& shell, const Place& pl
       flipsToGo(shell.random.wholeRandom(6, 10)) {}
 
 void GamePanel::fetch(const std::string& pictureUrl, const std::string& link) {
-    download =
-        shell.engine.network.download(pictureUrl, file, engine::decodesAsOutsidePicture, [this, link](bool succeeded) {
-            if (!succeeded) return;
-            arrived = shell.engine.display.outsidePicture(file, pictureSize);
-            arrivedLink = link;
-        });
+    // Measured as it is checked, on another thread, so that showing it reads nothing on this one.
+    const auto measured = std::make_shared<std::optional<engine::PixelSize>>();
+    const auto check = [measured](const std::filesystem::path& candidate, const std::stop_token& stop) {
+        *measured = engine::measureWholeOutsidePicture(candidate, stop);
+        return measured->has_value();
+    };
+    download = shell.engine.network.download(pictureUrl, file, check, [this, link, measured](bool succeeded) {
+        if (!succeeded) return;
+        arrived = shell.engine.display.outsidePicture(file, pictureSize, *measured);
+        arrivedLink = link;
+    });
 }
 
 void GamePanel::advance(engine::Millis elapsed, double characterAlpha) {

@@ -7,6 +7,7 @@
 
 #include "core/outsideNumbers.h"
 #include "engine/net/links.h"
+#include "engine/render/outsidePicture.h"
 
 namespace services {
 namespace {
@@ -23,74 +24,108 @@ constexpr core::NumberRange<int> chances{0, 1'000'000};
 constexpr std::size_t mostRecords = 1000;  ///< So that the sum of the chances fits an int.
 constexpr std::size_t longestText = 128;
 
-void require(bool isSound) {
-    if (!isSound) throw std::invalid_argument("unsound house advert");
-}
+/// Reads one record, and notes what is unsound in it rather than throwing: a list of many unsound records would
+/// otherwise cost an exception each.
+class RecordReader {
+public:
+    explicit RecordReader(const json& record) : record(record), isSound(record.is_object()) {}
 
-template <class Number>
-Number number(const json& value, core::NumberRange<Number> range) {
-    const std::optional<Number> found = core::numberIn(value, range);
-    require(found.has_value());
-    return *found;
-}
+    [[nodiscard]] bool sound() const { return isSound; }
 
-/// A null counts as absent.
-const json* member(const json& record, const char* key) {
-    const auto found = record.find(key);
-    return found == record.end() || found->is_null() ? nullptr : &*found;
-}
+    void require(bool condition) { isSound = isSound && condition; }
 
-void read(const json& record, const char* key, Range range, double& target) {
-    if (const json* value = member(record, key)) target = number(*value, range);
-}
+    /// A null counts as absent.
+    const json* member(const char* key) {
+        if (!isSound) return nullptr;
+        const auto found = record.find(key);
+        return found == record.end() || found->is_null() ? nullptr : &*found;
+    }
 
-void read(const json& record, const char* xKey, const char* yKey, Range range, Vec2& target) {
-    read(record, xKey, range, target.x);
-    read(record, yKey, range, target.y);
-}
+    template <class Number>
+    Number number(const json& value, core::NumberRange<Number> range) {
+        const std::optional<Number> found = core::numberIn(value, range);
+        require(found.has_value());
+        return found.value_or(range.least);
+    }
 
-/// One short line.
-std::optional<std::string> text(const json& record, const char* key) {
-    const json* value = member(record, key);
-    if (!value) return {};
-    auto found = value->get<std::string>();
-    require(found.size() <= longestText);
-    require(std::ranges::none_of(found, [](unsigned char letter) { return std::iscntrl(letter); }));
-    return found;
-}
+    void read(const char* key, Range range, double& target) {
+        if (const json* value = member(key)) target = number(*value, range);
+    }
 
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\:") == std::string::npos;
-}
+    void read(const char* xKey, const char* yKey, Range range, Vec2& target) {
+        read(xKey, range, target.x);
+        read(yKey, range, target.y);
+    }
 
-int chanceOf(const json& record) {
-    return number(record.at("chance"), chances);
-}
+    /// One short line.
+    std::optional<std::string> text(const char* key) {
+        const json* value = member(key);
+        if (!value) return {};
+        require(value->is_string());
+        if (!isSound) return {};
+        auto found = value->get<std::string>();
+        require(found.size() <= longestText);
+        require(std::ranges::none_of(found, [](unsigned char letter) { return std::iscntrl(letter); }));
+        return found;
+    }
 
-std::optional<engine::Colour> colourOf(const json* parts) {
-    if (!parts) return {};
-    const auto part = [parts](int index) { return number(parts->at(index), fractions); };
-    return engine::Colour{part(0), part(1), part(2)};
-}
+    bool flag(const char* key) {
+        const json* value = member(key);
+        require(!value || value->is_boolean());
+        return value && value->is_boolean() && value->get<bool>();
+    }
 
-HouseAdRecord decodeRecord(const json& record) {
-    HouseAdRecord ad{.image = text(record, "image").value_or(""),
-                     .chance = chanceOf(record),
-                     .app = text(record, "app"),
-                     .buttonColor = colourOf(member(record, "buttonColor"))};
-    require(isPlainFileName(ad.image));
-    read(record, "width", "height", sizes, ad.size);
-    read(record, "imageX", "imageY", fractions, ad.place);
-    read(record, "time", countdowns, ad.time);
-    read(record, "yesX", "yesY", fractions, ad.yes.place);
-    read(record, "noX", "noY", fractions, ad.no.place);
-    read(record, "buttonW", "buttonH", fractions, ad.buttonSize);
-    ad.yes.caption = text(record, "yesText");
-    ad.no.caption = text(record, "noText");
+    int chance() {
+        const json* value = member("chance");
+        require(value != nullptr);
+        return value ? number(*value, chances) : 0;
+    }
 
-    const json* noURL = member(record, "noURL");
-    const json* urls = member(record, "urls");
-    if (urls && !(noURL && noURL->get<bool>())) urls->get_to(ad.urls);
+    std::optional<engine::Colour> colour(const char* key) {
+        const json* parts = member(key);
+        if (!parts) return {};
+        require(parts->is_array() && parts->size() >= 3);
+        if (!isSound) return {};
+        return engine::Colour{number((*parts)[0], fractions), number((*parts)[1], fractions),
+                              number((*parts)[2], fractions)};
+    }
+
+    /// By target, each a text.
+    std::map<std::string, std::string> links(const char* key) {
+        const json* value = member(key);
+        if (!value) return {};
+        require(value->is_object());
+        std::map<std::string, std::string> found;
+        for (const auto& [target, link] : value->items()) {
+            require(link.is_string());
+            if (!isSound) return {};
+            found.emplace(target, link.get<std::string>());
+        }
+        return found;
+    }
+
+private:
+    const json& record;
+    bool isSound;
+};
+
+std::optional<HouseAdRecord> decodeRecord(const json& record) {
+    RecordReader reader(record);
+    HouseAdRecord ad{.image = reader.text("image").value_or(""),
+                     .chance = reader.chance(),
+                     .app = reader.text("app"),
+                     .buttonColor = reader.colour("buttonColor")};
+    reader.require(engine::isPictureFileName(ad.image));
+    reader.read("width", "height", sizes, ad.size);
+    reader.read("imageX", "imageY", fractions, ad.place);
+    reader.read("time", countdowns, ad.time);
+    reader.read("yesX", "yesY", fractions, ad.yes.place);
+    reader.read("noX", "noY", fractions, ad.no.place);
+    reader.read("buttonW", "buttonH", fractions, ad.buttonSize);
+    ad.yes.caption = reader.text("yesText");
+    ad.no.caption = reader.text("noText");
+    if (!reader.flag("noURL")) ad.urls = reader.links("urls");
+    if (!reader.sound()) return {};
     return ad;
 }
 
@@ -112,11 +147,8 @@ HouseAdList decodeHouseAds(const json& list) {
     HouseAdList records;
     if (!list.is_array()) return records;
     for (const json& record : list) {
-        try {
-            if (records.size() < mostRecords) records.push_back(decodeRecord(record));
-        } catch (const std::exception&) {
-            continue;
-        }
+        if (records.size() == mostRecords) break;
+        if (auto decoded = decodeRecord(record)) records.push_back(std::move(*decoded));
     }
     return records;
 }

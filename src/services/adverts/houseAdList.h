@@ -21,7 +21,7 @@ struct HouseAdButton {
 };
 
 struct HouseAdRecord {
-    std::string image;              ///< A plain file name.
+    std::string image;              ///< A plain file name of a picture's kind.
     engine::Vec2 size{1920, 1080};  ///< On a screen 1920 wide.
     engine::Vec2 place{0.5, 0.5};   ///< Its centre, as fractions of the screen.
     int chance = 0;
@@ -36,7 +36,9 @@ struct HouseAdRecord {
 
 using HouseAdList = std::vector<HouseAdRecord>;
 
-/// Skips every record that is malformed, has a path for its picture, or has numbers that make no sense.
+/// Skips every record that is malformed, names its picture by anything but a plain file name of a picture's kind, or
+/// has numbers that make no sense. Throws nothing, so that a long list of unsound records costs no more than a sound
+/// one.
 HouseAdList decodeHouseAds(const nlohmann::json& list);
 
 /// Each record's odds are its chance. Null when there is no chance at all.

@@ -26,10 +26,11 @@ void HouseAdManager::close() {
     if (advert) advert->close();
 }
 
+/// Measured by the library on another thread, so that nothing is read here.
 std::optional<engine::Picture> HouseAdManager::pictureFor(const HouseAdRecord& record,
-                                                          const std::filesystem::path& file) const {
+                                                          const HouseAdPicture& file) const {
     const engine::Vec2 shownSize = houseAdPictureBounds(record, context.shell.geometry.screenSize()).size();
-    return context.shell.engine.display.outsidePicture(file, shownSize);
+    return context.shell.engine.display.outsidePicture(file.file, shownSize, file.size);
 }
 
 /// A downloaded picture that doesn't decode after all is forgotten, and the shipped one takes its place. Without
@@ -40,7 +41,7 @@ void HouseAdManager::openWhenReady() {
         if (!hasDecoded) return;
         if (*hasDecoded) return open();
 
-        library.forget(preparing->file);
+        library.forget(preparing->file.file);
         const auto next = library.pictureOf(preparing->record);
         const auto picture = next && next != preparing->file ? pictureFor(preparing->record, *next) : std::nullopt;
         if (!picture) {

@@ -21,7 +21,7 @@ public:
     void close();
 
     [[nodiscard]] bool isShowing() const { return advert && advert->isShowing(); }
-    [[nodiscard]] bool isLoaded() const { return !library.list().empty(); }
+    [[nodiscard]] bool isLoaded() { return !library.list().empty(); }
 
     HouseAdLibrary library;
 
@@ -29,12 +29,12 @@ private:
     /// The picture of the advert under the cover, being decoded on another thread at the size that the window needs.
     struct Preparing {
         HouseAdRecord record;  ///< A copy, since a new list may arrive in the meantime.
-        std::filesystem::path file;
+        HouseAdPicture file;
         engine::Picture picture;
     };
 
     [[nodiscard]] std::optional<engine::Picture> pictureFor(const HouseAdRecord& record,
-                                                            const std::filesystem::path& file) const;
+                                                            const HouseAdPicture& file) const;
     void openWhenReady();
     void open();
     void log(const char* action, const HouseAdRecord& record);
