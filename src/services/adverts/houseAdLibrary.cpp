@@ -174,13 +174,11 @@ std::optional<engine::FolderLock> holdPictureFolder(const fs::path& folder, cons
         error = std::make_error_code(std::errc::not_a_directory);
     }
     std::string reason = error.message();
-    try {
-        if (!error) {
-            if (auto lock = engine::FolderLock::take(folder)) return lock;
-            reason = "another copy of the game is keeping its own there";
-        }
-    } catch (const std::exception& failure) {
-        reason = failure.what();
+    if (!error) {
+        // Drafts there are cleared as a killed run's, which holds only while no other copy can write there.
+        auto lock = engine::FolderLock::take(folder);
+        if (lock && lock->isHeld()) return lock;
+        reason = lock ? lock->whyNotHeld() : "another copy of the game is keeping its own there";
     }
     console.err(fmt::format("Keeping no advert pictures this run in {}: {}", folder.string(), reason));
     return {};
