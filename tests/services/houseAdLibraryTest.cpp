@@ -33,6 +33,9 @@ protected:
         rig.shell.engine.network.limits.bytes = std::size_t{512} * 1024;
         server.route(listPath, {.body = goodList});
         server.route("/houseAds/second.png", {.body = picture});
+        // The first run's reading, which clears what a killed run left in the pictures folder, is over before a
+        // test plants files there.
+        static_cast<void>(library().list());
     }
 
     HouseAdLibrary& library() { return rig.services->adverts.houseAdManager.library; }

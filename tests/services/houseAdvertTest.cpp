@@ -30,6 +30,8 @@ struct AdvertRig : Rig {
     /// As a picture downloaded in an earlier run, which this run finds as it starts.
     std::filesystem::path cache(const std::string& image, const std::string& contents) {
         const auto file = host.folders.temporary / houseAdPictureFolderName / image;
+        // This run's reading clears what a killed run left in the folder, and so a draft of the file as it is written.
+        static_cast<void>(manager().library.list());
         core::writeWholeFile(file, contents);
         restart();
         startAdverts();
