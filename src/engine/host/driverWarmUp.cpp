@@ -132,6 +132,7 @@ void DriverWarmUp::run(Helper& helper, const std::vector<DrawingKind>& share, bo
     if (!isHeir) othersDone->count_down();
     if (!helper.isStuck) SDL_TLSCleanup();
     helper.isDone = true;
+    helper.isDone.notify_all();
     if (helper.isStuck) parkForGood();
 }
 
@@ -204,14 +205,20 @@ void DriverWarmUp::skip(std::string_view why) {
 }
 
 void DriverWarmUp::release(Helper& helper) {
+    if (helper.thread.joinable()) {
+        helper.isDone.wait(false);  // until it is known whether it is stuck
+        if (helper.isStuck) {
+            helper.thread.detach();
+        } else {
+            helper.thread.join();
+        }
+    }
     if (helper.isStuck) {
         // Its context is still current on its thread, so neither it nor the window that it draws in may go.
-        if (helper.thread.joinable()) helper.thread.detach();
         helper.context = nullptr;
         helper.window = nullptr;
         return;
     }
-    if (helper.thread.joinable()) helper.thread.join();
     if (helper.context) SDL_GL_DeleteContext(helper.context);
     if (helper.window) SDL_DestroyWindow(helper.window);
     helper.context = nullptr;
