@@ -11,8 +11,6 @@ namespace {
 
 /// The window system and the loop each take a turn or two to pass an event on, and a loaded machine takes longer.
 constexpr engine::Millis windowPatience = 10s;
-/// A channel this far apart is a different picture, not a rounding of the same one.
-constexpr int plainDifference = 40;
 
 engine::SystemInfo deviceFor(const DesktopSetup& setup) {
     engine::SystemInfo info = engine::describeDevice(setup.device);
@@ -119,20 +117,22 @@ void DesktopGame::pressKey(const std::string& name) {
     runFor(engine::frameLength);
 }
 
-PictureDifference DesktopGame::windowDifference() {
-    const engine::Bitmap drawn = host.capture();
-    const engine::Bitmap shown = windowPicture();
-    if (drawn.size != shown.size) return {};
+PictureDifference differenceBetween(const engine::Bitmap& one, const engine::Bitmap& other, int plainly) {
+    if (one.size != other.size) return {};
     std::size_t changed = 0;
-    for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
+    for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
         for (std::size_t channel = at; channel < at + 3; ++channel) {
-            if (std::abs(drawn.pixels[channel] - shown.pixels[channel]) > plainDifference) {
+            if (std::abs(one.pixels[channel] - other.pixels[channel]) > plainly) {
                 ++changed;
                 break;
             }
         }
     }
-    return {static_cast<double>(changed) / static_cast<double>(drawn.pixels.size() / 4)};
+    return {static_cast<double>(changed) / static_cast<double>(one.pixels.size() / 4)};
+}
+
+PictureDifference DesktopGame::windowDifference() {
+    return differenceBetween(host.capture(), windowPicture());
 }
 
 PictureDifference DesktopGame::waitForWindowToShowTheGame() {

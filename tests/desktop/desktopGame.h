@@ -16,10 +16,14 @@ struct DesktopSetup {
     std::optional<core::Progress> progress;  ///< What an earlier run saved. Without it, this is a first run.
 };
 
-/// How far the window's picture lies from the game's own drawing of the same moment.
+/// How far the window's picture lies from the game's own drawing of the same moment, or from another picture.
 struct PictureDifference {
     double changedShare = 1;  ///< Of the pixels, those that differ plainly in any channel.
 };
+
+/// A channel `plainly` apart is a different picture, not a rounding of the same one. Pictures of two sizes differ in
+/// every pixel.
+PictureDifference differenceBetween(const engine::Bitmap& one, const engine::Bitmap& other, int plainly = 40);
 
 class DesktopGame {
 public:

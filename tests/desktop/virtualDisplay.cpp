@@ -73,6 +73,8 @@ VirtualDisplay::VirtualDisplay() {
             throw std::runtime_error(fmt::format("cannot use the display {} that Xvfb started", name));
         }
         display.emplace("DISPLAY", name);
+        // A window that closes as it is looked at would otherwise end the test: the call that meets it says so.
+        XSetErrorHandler([](_XDisplay* /*connection*/, XErrorEvent* /*error*/) { return 0; });
     } catch (...) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
@@ -118,7 +120,7 @@ engine::Vec2 VirtualDisplay::originOf(unsigned long window) const {
 }
 
 engine::Bitmap VirtualDisplay::picture(unsigned long window) const {
-    XWindowAttributes attributes;
+    XWindowAttributes attributes{};
     XGetWindowAttributes(connection, window, &attributes);
     const engine::PixelSize size{attributes.width, attributes.height};
     XImage* image = XGetImage(connection, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
@@ -141,6 +143,18 @@ engine::Bitmap VirtualDisplay::picture(unsigned long window) const {
 
 void VirtualDisplay::resize(unsigned long window, engine::PixelSize size) const {
     XResizeWindow(connection, window, size.width, size.height);
+    XFlush(connection);
+}
+
+void VirtualDisplay::askToClose(unsigned long window) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(connection, window, False, NoEventMask, &event);
     XFlush(connection);
 }
 

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] engine::Bitmap picture(unsigned long window) const;
     /// As the window system would when the player drags its edge.
     void resize(unsigned long window, engine::PixelSize size) const;
+    /// As a window manager does when the player clicks the window's close button: it asks, and leaves the window.
+    void askToClose(unsigned long window) const;
 
     /// In the screen's pixels.
     void movePointer(engine::Vec2 pixel) const;

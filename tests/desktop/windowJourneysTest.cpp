@@ -158,7 +158,8 @@ double shareDrawn(const engine::Bitmap& picture, engine::Colour background) {
 
 TEST_F(Window, LinksEveryShaderFirstAndDrawsAsWellOnceTheWarmedContextTakesOver) {
     DesktopGame game(display);
-    ASSERT_TRUE(game.waitForScene(customSplash));
+    // As the first frame is drawn.
+    ASSERT_TRUE(game.runUntil([&] { return game.engine().clock.now() > engine::Millis{}; }, warmUpLimit));
     EXPECT_EQ(game.desktopHost().programCount(), engine::shaderCount);
 
     ASSERT_TRUE(game.runUntil([&] { return game.desktopHost().hasWarmedUpDriver(); }, warmUpLimit));

@@ -64,6 +64,11 @@ TEST_F(Desktop, KeysWindowAndQuit) {
     EXPECT_TRUE(input.wasAskedToQuit());
 }
 
+TEST_F(Desktop, AClosedWindowEndsTheGameThoughOthersAreOpen) {
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}});
+    EXPECT_TRUE(input.wasAskedToQuit());
+}
+
 TEST_F(Desktop, AGamepadComesAndGoesAndItsTriggersAreNoAxes) {
     {
         support::VirtualGamepad gamepad;

@@ -26,7 +26,6 @@ DesktopHost::DesktopHost(const ContentSettings& settings, SystemInfo info, Folde
       running(settings, *this, {window.pixelSize(), true, AudioOutput::device}),
       input(running) {
     window.setIcon(this->folders.resource / settings.windowIcon);
-    renderer->compileEveryProgram();
 }
 
 void DesktopHost::run() {
@@ -47,9 +46,13 @@ bool DesktopHost::runOnce() {
         std::this_thread::sleep_for(pacer.nextStepTime() - now());
     }
     input.pump(window.pixelsPerPoint());
+    if (isEnding()) return false;
     running.resize(window.pixelSize());
     askPendingAlert();
 
+    // No frame is drawn until every program is linked, so that none waits for the driver to link one. A slow driver
+    // spends a large part of a second in each call, so the player's events are taken between them.
+    if (!renderer->compileNextCall()) return !isEnding();
     warmUp.handOver(window, renderer);
     const int steps = pacer.takeSteps(now());
     if (steps > 0 && !running.isSuspended()) {
@@ -58,7 +61,14 @@ bool DesktopHost::runOnce() {
         window.present();
         warmUp.releaseFinished();
     }
-    return !isExitRequested && !input.wasAskedToQuit();
+    return !isEnding();
+}
+
+bool DesktopHost::isEnding() {
+    const bool isAsked = isExitRequested || input.wasAskedToQuit();
+    // Told now, the warm-up's helpers wind down while the app ends, rather than after it.
+    if (isAsked) warmUp.stop();
+    return isAsked;
 }
 
 Bitmap DesktopHost::capture() {

@@ -35,6 +35,8 @@ public:
     bool saveScreenshot(const std::filesystem::path& file) override;
 
 private:
+    /// Once the player or the app has asked to end.
+    bool isEnding();
     bool launchUrl(const std::string& url) override;
     void askPendingAlert();
 

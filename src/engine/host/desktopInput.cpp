@@ -148,6 +148,9 @@ void DesktopInput::changeWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: engine.send(SystemEvent::resume); break;
+        // SDL sends no quit of its own for it while another window, such as a hidden one of the driver's warm-up, is
+        // open.
+        case SDL_WINDOWEVENT_CLOSE: isQuitting = true; break;
         default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,9 +22,12 @@ class Window;
 /// a context of its own on a hidden window, while the window's context goes on drawing. Mesa keeps most of what they
 /// compile in its cache on disk; the heir, whose context shares the window's textures, then draws in every kind
 /// again, from that cache where it can and compiling the rest, and its context takes over the window's.
+///
+/// The warm-up is only a speed-up: when any of its calls fails, it says so in one line and ends, and the window goes on
+/// drawing in its own context, as it would without it.
 class DriverWarmUp {
 public:
-    /// Leaves the window's context current on the calling thread.
+    /// Leaves the window's context current on the calling thread. Throws only when it can't.
     explicit DriverWarmUp(Window& window);
     ~DriverWarmUp();
     DriverWarmUp(const DriverWarmUp&) = delete;
@@ -35,6 +39,8 @@ public:
     /// Frees the contexts of the helpers that have finished, one a call, as each takes a few milliseconds to end.
     void releaseFinished();
     [[nodiscard]] bool hasHandedOver() const { return hasHanded; }
+    /// Asks the helpers to end, without waiting for them.
+    void stop() { isStopping = true; }
 
 private:
     struct Helper {
@@ -44,13 +50,24 @@ private:
         void* context;
         std::jthread thread;
         std::atomic<bool> isDone = false;
+        bool isStuck = false;  ///< Its context could not be released, so it stays current on the thread for good.
         std::unique_ptr<Renderer> renderer;  ///< The heir's, made in its context once it has drawn in every kind.
     };
 
-    void start(Helper& helper, std::vector<DrawingKind> share, bool isHeir);
+    /// False once the warm-up has been skipped.
+    bool makeHelpers(Window& window);
+    void startEach();
+    bool start(Helper& helper, std::vector<DrawingKind> share, bool isHeir);
+    void run(Helper& helper, const std::vector<DrawingKind>& share, bool isHeir);
+    [[noreturn]] static void parkForGood();
+    /// The heir's renderer, once it has drawn in every kind.
+    std::unique_ptr<Renderer> drawInEach(const std::vector<DrawingKind>& share, bool isHeir);
+    /// Ends the warm-up, and says why in a line, once.
+    void skip(std::string_view why);
     void release(Helper& helper);
 
-    std::atomic<bool> stop = false;
+    std::atomic<bool> isStopping = false;
+    std::atomic<bool> hasSkipped = false;
     std::vector<std::unique_ptr<Helper>> helpers;  ///< The heir first.
     std::unique_ptr<std::latch> othersDone;
     bool hasHanded = false;

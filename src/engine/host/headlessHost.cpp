@@ -102,7 +102,8 @@ void HeadlessHost::sendTouch(TouchEvent touch) {
 
 HeadlessHost::Screen& HeadlessHost::drawnScreen() {
     if (!screen) throw std::logic_error("this host was started without drawing");
-    screen->window.makeCurrent();
+    if (!screen->window.makeCurrent())
+        throw std::runtime_error("cannot draw: the offscreen context can't be made current");
     return *screen;
 }
 

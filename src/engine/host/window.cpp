@@ -73,14 +73,15 @@ void Window::setIcon(const std::filesystem::path& file) {
     SDL_SetWindowIcon(window.get(), icon.get());
 }
 
-void Window::makeCurrent() {
-    SDL_GL_MakeCurrent(window.get(), context.get());
+bool Window::makeCurrent() {
+    return SDL_GL_MakeCurrent(window.get(), context.get()) == 0;
 }
 
-void Window::adoptContext(void* heir) {
-    SDL_GL_MakeCurrent(window.get(), heir);
+bool Window::adoptContext(void* heir) {
+    if (SDL_GL_MakeCurrent(window.get(), heir) != 0) return false;
     if (isOnScreen) SDL_GL_SetSwapInterval(1);  // it belongs to the context
     context.reset(heir);                        // what the old one shared with the heir stays with it
+    return true;
 }
 
 void Window::present() {

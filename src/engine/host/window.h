@@ -18,9 +18,11 @@ public:
     Window(Kind kind, const std::string& title, PixelSize size);
 
     void setIcon(const std::filesystem::path& file);
-    void makeCurrent();
-    /// Makes `heir`, a context of the window's kind, the window's own and current, and ends the one it had.
-    void adoptContext(void* heir);
+    /// False, with SDL's error set, when the driver refuses.
+    [[nodiscard]] bool makeCurrent();
+    /// Makes `heir`, a context of the window's kind, the window's own and current, and ends the one it had. False,
+    /// with SDL's error set and the old context still current and the window's, when the driver refuses.
+    [[nodiscard]] bool adoptContext(void* heir);
     void present();
 
     [[nodiscard]] PixelSize pixelSize() const;

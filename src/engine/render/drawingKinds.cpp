@@ -30,7 +30,8 @@ void describeAttribute(GLuint index, GLint floats, std::size_t offset) {
 /// The textures, samplers and target of one context's warm-up, deleted with it.
 class Scratch {
 public:
-    explicit Scratch(ProgramOf given) : given(std::move(given)), sharp(makeSampler(false)), shrunk(makeSampler(true)) {
+    Scratch(ProgramOf given, const std::atomic<bool>& stop)
+        : given(std::move(given)), stop(stop), sharp(makeSampler(false)), shrunk(makeSampler(true)) {
         // A renderer in this context binds its own once, for good.
         glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &outerLayout);
         glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &outerVertices);
@@ -69,10 +70,11 @@ public:
         // The window's own pixels are of another format than a texture's, which a driver compiles for apart.
         glBindFramebuffer(GL_FRAMEBUFFER, kind.isIntoTexture ? framebuffer : 0);
         glViewport(0, 0, 4, 4);
-        const Program& program = given ? given(kind.shader) : programOf(kind.shader);
-        glUseProgram(program.name);
+        const Program* program = given ? given(kind.shader) : programOf(kind.shader);
+        if (!program) return;
+        glUseProgram(program->name);
         constexpr std::array<float, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-        glUniformMatrix4fv(program.projection, 1, GL_FALSE, identity.data());
+        glUniformMatrix4fv(program->projection, 1, GL_FALSE, identity.data());
         for (const auto& [unit, shape] : {std::tuple{1, kind.second}, std::tuple{0, kind.first}}) {
             if (!shape) continue;
             glActiveTexture(GL_TEXTURE0 + unit);
@@ -83,9 +85,13 @@ public:
     }
 
 private:
-    const Program& programOf(Shader shader) {
-        if (!programs.contains(shader)) programs.emplace(shader, compileProgram(shader));
-        return programs.at(shader);
+    const Program* programOf(Shader shader) {
+        if (!programs.contains(shader)) {
+            auto program = compileProgram(shader, stop);
+            if (!program) return nullptr;
+            programs.emplace(shader, *program);
+        }
+        return &programs.at(shader);
     }
 
     /// Its contents don't matter: only its shape does.
@@ -104,6 +110,7 @@ private:
     }
 
     ProgramOf given;
+    const std::atomic<bool>& stop;
     GLint outerLayout = 0;
     GLint outerVertices = 0;
     GLuint layout = 0;
@@ -144,7 +151,7 @@ std::vector<DrawingKind> everyDrawingKind() {
 }
 
 void drawOnceInEach(std::span<const DrawingKind> kinds, const std::atomic<bool>& stop, ProgramOf programOf) {
-    Scratch scratch(std::move(programOf));
+    Scratch scratch(std::move(programOf), stop);
     for (const DrawingKind& kind : kinds) {
         if (stop) break;
         scratch.draw(kind);

@@ -36,12 +36,14 @@ struct DrawingKind {
 /// Every kind that the renderer can draw in, those that the first screens need first.
 std::vector<DrawingKind> everyDrawingKind();
 
-/// The program that draws with a shader. A driver compiles for each program apart, even for two of one source.
-using ProgramOf = std::function<const Program&(Shader)>;
+/// The program that draws with a shader, or none once the warm-up is told to stop. A driver compiles for each program
+/// apart, even for two of one source.
+using ProgramOf = std::function<const Program*(Shader)>;
 
 /// With a context current on the calling thread, of the same kind as the window's, draws one small triangle in each of
 /// `kinds`, into the context's own window or a small texture, with the programs of `programOf`, or else with programs
-/// of its own. Stops early once `stop` is set. Leaves nothing behind but the programs that it was given.
+/// of its own. Stops early once `stop` is set, between the driver's calls. Leaves nothing behind but the programs that
+/// it was given.
 void drawOnceInEach(std::span<const DrawingKind> kinds, const std::atomic<bool>& stop, ProgramOf programOf = {});
 
 /// The renderer's two ways of reading a texture. A driver compiles for each apart, so both must be made alike.

@@ -57,14 +57,33 @@ Renderer::Renderer() : sharpSampler(makeSampler(false)), mipmapSampler(makeSampl
     glGenFramebuffers(1, &framebuffer);
 }
 
-void Renderer::compileEveryProgram() {
-    for (int shader = 0; shader < shaderCount; ++shader) program(static_cast<Shader>(shader));
+bool Renderer::compileNextCall() {
+    for (int shader = 0; shader < shaderCount; ++shader) {
+        if (!programs.at(shader)) return compileCall(static_cast<Shader>(shader)) && shader + 1 == shaderCount;
+    }
+    return true;
 }
 
 const Program& Renderer::program(Shader shader) {
+    while (!compileCall(shader)) {
+    }
+    return *programs.at(static_cast<int>(shader));
+}
+
+const Program* Renderer::program(Shader shader, const std::atomic<bool>& stop) {
+    while (!compileCall(shader)) {
+        if (stop) return nullptr;
+    }
+    return &*programs.at(static_cast<int>(shader));
+}
+
+bool Renderer::compileCall(Shader shader) {
     auto& program = programs.at(static_cast<int>(shader));
-    if (!program) program = compileProgram(shader);
-    return *program;
+    if (program) return true;
+    if (!building || building->shader() != shader) building.emplace(shader);
+    program = building->next();
+    if (program) building.reset();
+    return program.has_value();
 }
 
 void Renderer::takeOverFrom(Renderer& old) {

@@ -70,11 +70,14 @@ public:
     /// Waits until the driver has drawn everything.
     void finish();
 
-    /// Compiles and links every shader now rather than at its first use. A driver may still compile each again
-    /// for the textures and target that it first draws with: see `drawOnceInEach`.
-    void compileEveryProgram();
+    /// Makes the next driver call toward compiling and linking every program, rather than each at its first use.
+    /// True once they all are. A driver may still compile each again for the textures and target that it first draws
+    /// with: see `drawOnceInEach`.
+    bool compileNextCall();
     /// Compiled at its first use.
     const Program& program(Shader shader);
+    /// Compiled now, unless `stop` is set first.
+    const Program* program(Shader shader, const std::atomic<bool>& stop);
     /// For a renderer made in another context that shares this one's textures, and draws in its place from now on.
     void takeOverFrom(Renderer& old);
     /// Which have been compiled.
@@ -87,6 +90,8 @@ public:
     [[nodiscard]] int drawCalls() const { return callCount; }
 
 private:
+    /// Makes the next driver call toward that program. True once it is linked.
+    bool compileCall(Shader shader);
     void use(const Material& material);
     static void prefetch(const Material& material);
     /// The texture coordinates that one pixel spans on each axis, or none when the quad shows only part of its
@@ -106,6 +111,7 @@ private:
     static void returnFreedMemory();
 
     std::array<std::optional<Program>, shaderCount> programs;
+    std::optional<ProgramBuild> building;
     unsigned framebuffer = 0;
     unsigned sharpSampler = 0;
     unsigned mipmapSampler = 0;

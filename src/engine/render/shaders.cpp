@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -67,14 +68,8 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
-}  // namespace
-
-Program compileProgram(Shader shader) {
-    const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, vertexSource);
-    attach(program, GL_FRAGMENT_SHADER, std::string(fragmentPreamble) + "void main() {" + fragmentBody(shader) + "}");
+Program link(GLuint program) {
     glLinkProgram(program);
-
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
@@ -86,6 +81,45 @@ Program compileProgram(Shader shader) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "second"), 1);
     return {program, glGetUniformLocation(program, "projection"), glGetUniformLocation(program, "parameters")};
+}
+
+}  // namespace
+
+ProgramBuild::ProgramBuild(Shader shader) : kind(shader) {}
+
+ProgramBuild::~ProgramBuild() {
+    if (program != 0) glDeleteProgram(program);
+}
+
+std::optional<Program> ProgramBuild::next() {
+    switch (callsMade++) {
+        case 0:
+            program = glCreateProgram();
+            attach(program, GL_VERTEX_SHADER, vertexSource);
+            return {};
+        case 1:
+            attach(program, GL_FRAGMENT_SHADER,
+                   std::string(fragmentPreamble) + "void main() {" + fragmentBody(kind) + "}");
+            return {};
+        default: {
+            // Once linked, or rejected, the program is no longer this build's to delete.
+            const GLuint linking = std::exchange(program, 0);
+            try {
+                return link(linking);
+            } catch (...) {
+                glDeleteProgram(linking);
+                throw;
+            }
+        }
+    }
+}
+
+std::optional<Program> compileProgram(Shader shader, const std::atomic<bool>& stop) {
+    ProgramBuild build(shader);
+    while (!stop) {
+        if (auto program = build.next()) return program;
+    }
+    return {};
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // The few ways in which a triangle can be coloured.
 #pragma once
 
+#include <atomic>
+#include <optional>
+
 namespace engine {
 
 /// Each is a program of its own, because a software renderer pays for every branch on every pixel.
@@ -20,7 +23,28 @@ struct Program {
     int parameters = 0;
 };
 
-/// Needs a current context. Throws when the driver rejects the source.
-Program compileProgram(Shader shader);
+/// A program compiled and linked one driver call at a time, so that its caller can look up between the calls: a slow
+/// driver spends a large part of a second in each. Needs the same context current throughout, and deletes what it
+/// leaves unfinished.
+class ProgramBuild {
+public:
+    explicit ProgramBuild(Shader shader);
+    ~ProgramBuild();
+    ProgramBuild(const ProgramBuild&) = delete;
+    ProgramBuild& operator=(const ProgramBuild&) = delete;
+
+    /// Makes the next call, and gives the program once it is linked. Throws when the driver rejects the source.
+    std::optional<Program> next();
+    [[nodiscard]] Shader shader() const { return kind; }
+
+private:
+    Shader kind;
+    int callsMade = 0;
+    unsigned program = 0;
+};
+
+/// Needs a current context. Gives nothing once `stop` is set, checked between the driver's calls. Throws when the
+/// driver rejects the source.
+std::optional<Program> compileProgram(Shader shader, const std::atomic<bool>& stop);
 
 }  // namespace engine
