@@ -101,6 +101,10 @@ const std::vector<Fault> faults{
      8},
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class WarmUpFault : public testing::TestWithParam<Fault> {
 protected:
     VirtualDisplay display;
@@ -139,6 +143,10 @@ std::string nameOf(const testing::TestParamInfo<Quit>& quit) {
         case Quit::byEscape: return "byEscape";
     }
     return "";
+}
+
+void PrintTo(Quit quit, std::ostream* out) {
+    *out << nameOf(testing::TestParamInfo<Quit>(quit, 0));
 }
 
 /// A driver that takes 200 ms over each compile and link, as a slow one does: start-up then takes seconds.
