@@ -80,9 +80,12 @@ JsonHandler::Outcome JsonHandler::read(const std::filesystem::path& file, const 
         if (!text) return Outcome::missing;
         decode(*text);
         return Outcome::read;
+    } catch (const LinkToOtherThanAFile& error) {
+        console.err(fmt::format("Can't use {}: {}", file.string(), error.what()));
+        return Outcome::leftAlone;
     } catch (const std::runtime_error& error) {
         console.err(fmt::format("Can't use {}: {}", file.string(), error.what()));
-        return dynamic_cast<const LinkToOtherThanAFile*>(&error) ? Outcome::leftAlone : Outcome::damaged;
+        return Outcome::damaged;
     }
 }
 
