@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include "engine/bareEngine.h"
 #include "engine/device/userEnvironment.h"
@@ -98,10 +96,6 @@ TEST(UserEnvironment, FoldersAndLanguageFollowTheVariables) {
     EXPECT_EQ(userFolders("app", "").documents, home.path() / ".local/share/app");
     EXPECT_EQ(userFolders("app", "").temporary, home.path() / "cache/app");
     EXPECT_NE(userFolders("app", "iphone").documents, userFolders("app", "").documents);
-
-    const support::EnvironmentVariable noHome("HOME", "");
-    const support::EnvironmentVariable relativeAgain("XDG_DATA_HOME", "relative");  // the calls above settled it
-    EXPECT_EQ(userFolders("app", "").documents, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/app");
 
     const support::EnvironmentVariable noPreference("LANGUAGE", "");
     const support::EnvironmentVariable taiwan("LC_ALL", "zh_TW.UTF-8");

@@ -1,10 +1,15 @@
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/device/scratchFolder.h"
@@ -34,7 +39,8 @@ TEST(Links, TheOpenerGetsTheLinkUntouchedByAnyShell) {
     const ScratchFolder folder;
     const support::EnvironmentVariable path("PATH", folder.path());
     const std::string link = "https://a.test/?a=$(echo b);c&d='e f'";
-    EXPECT_FALSE(openInBrowser(link)) << "there is no opener yet";
+    LinkOpener opener;
+    EXPECT_FALSE(opener.open(link)) << "there is no opener yet";
 
     // Reading from a pipe waits for the opener to write to it.
     const std::filesystem::path pipe = folder.path() / "opened";
@@ -42,8 +48,8 @@ TEST(Links, TheOpenerGetsTheLinkUntouchedByAnyShell) {
     std::ofstream(folder.path() / "xdg-open") << "#!/bin/sh\necho \"$# $1\" > " << pipe << "\n";
     permissions(folder.path() / "xdg-open", std::filesystem::perms::owner_all);
 
-    EXPECT_FALSE(openInBrowser("file:///etc/passwd"));
-    ASSERT_TRUE(openInBrowser(link));
+    EXPECT_FALSE(opener.open("file:///etc/passwd"));
+    ASSERT_TRUE(opener.open(link));
     std::string opened;
     std::getline(std::ifstream(pipe), opened);
     EXPECT_EQ(opened, "1 " + link);
@@ -65,7 +71,7 @@ TEST(Links, TheOpenerInheritsOnlyStandardInputOutputAndError) {
     std::array<int, 2> connection{};
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, connection.data()), 0);
 
-    ASSERT_TRUE(openInBrowser("https://a.test/"));
+    ASSERT_TRUE(LinkOpener().open("https://a.test/"));
     std::ifstream listing(pipe);
     std::vector<std::string> inherited;
     for (std::string line; std::getline(listing, line);) {
@@ -78,6 +84,37 @@ TEST(Links, TheOpenerInheritsOnlyStandardInputOutputAndError) {
     }
     for (const int each : {file, connection[0], connection[1]}) ::close(each);
     EXPECT_THAT(inherited, testing::IsEmpty());
+}
+
+/// Whether the process has ended and waits to be reaped.
+bool hasEnded(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    std::string number;
+    std::string name;
+    char state = 0;
+    status >> number >> name >> state;
+    return state == 'Z';
+}
+
+TEST(Links, AnOpenerThatHasEndedIsReapedAtTheNextLinkAndOneThatRunsIsKept) {
+    const ScratchFolder folder;
+    const support::EnvironmentVariable path("PATH", folder.path().string() + ":/usr/bin:/bin");
+    std::ofstream(folder.path() / "xdg-open") << "#!/bin/sh\n[ \"$1\" = https://a.test/stay ] && exec sleep 60\n";
+    permissions(folder.path() / "xdg-open", std::filesystem::perms::owner_all);
+
+    LinkOpener opener;
+    ASSERT_TRUE(opener.open("https://a.test/end"));
+    const pid_t ended = opener.running().at(0);
+    for (int tries = 0; tries < 500 && !hasEnded(ended); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(hasEnded(ended));
+
+    ASSERT_TRUE(opener.open("https://a.test/stay"));
+    ASSERT_EQ(opener.running().size(), 1);
+    const pid_t staying = opener.running().at(0);
+    EXPECT_EQ(waitpid(ended, nullptr, WNOHANG), -1) << "reaped already";
+    EXPECT_FALSE(hasEnded(staying));
+    ::kill(staying, SIGKILL);
+    EXPECT_EQ(waitpid(staying, nullptr, 0), staying);
 }
 
 }  // namespace

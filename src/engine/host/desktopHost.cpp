@@ -80,7 +80,7 @@ bool DesktopHost::saveScreenshot(const std::filesystem::path& file) {
 }
 
 bool DesktopHost::launchUrl(const std::string& url) {
-    return openInBrowser(url);
+    return linkOpener.open(url);
 }
 
 /// The box blocks until it is answered, so it is shown between events and not from within one.

@@ -6,6 +6,7 @@
 #include "engine/host/driverWarmUp.h"
 #include "engine/host/framePacer.h"
 #include "engine/host/window.h"
+#include "engine/net/links.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ private:
     Engine running;
     DesktopInput input;
     FramePacer pacer;
+    LinkOpener linkOpener;
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     std::optional<Alert> pendingAlert;
     bool isExitRequested = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <thread>
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -35,7 +34,12 @@ std::string urlEncode(std::string_view text) {
     return encoded;
 }
 
-bool openInBrowser(const std::string& url) {
+LinkOpener::~LinkOpener() {
+    reapEnded();
+}
+
+bool LinkOpener::open(const std::string& url) {
+    reapEnded();
     if (!isWebOrStoreLink(url)) return false;
     std::string opener = "xdg-open";
     std::string link = url;
@@ -48,10 +52,12 @@ bool openInBrowser(const std::string& url) {
     const bool isStarted = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0 &&
                            posix_spawnp(&child, opener.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    if (!isStarted) return false;
-    // The opener may last as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    if (isStarted) openers.push_back(child);
+    return isStarted;
+}
+
+void LinkOpener::reapEnded() {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace engine
