@@ -105,7 +105,8 @@ TEST(Links, AnOpenerThatHasEndedIsReapedAtTheNextLinkAndOneThatRunsIsKept) {
     LinkOpener opener;
     ASSERT_TRUE(opener.open("https://a.test/end"));
     const pid_t ended = opener.running().at(0);
-    for (int tries = 0; tries < 500 && !hasEnded(ended); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 0; tries < 500 && !hasEnded(ended); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(hasEnded(ended));
 
     ASSERT_TRUE(opener.open("https://a.test/stay"));
