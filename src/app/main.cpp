@@ -1,5 +1,7 @@
 // Both editions' executables: the name that one is started under decides which game it is.
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int smallestSide = 240;
 constexpr int largestSide = 8192;
+/// How long an ending game waits for what runs beside it, well inside the half second that a quit may take.
+constexpr engine::Millis helpersGrace{200};
 
 /// "WxH" in pixels, such as "1280x720", or nothing when it is not that.
 std::optional<engine::PixelSize> windowSizeFrom(std::string_view text) {
@@ -64,6 +68,12 @@ int refuseSecondCopy(const Launch& launch, const std::string& title, const std::
     return 1;
 }
 
+/// Without the teardown of the libraries, once what has been written is out.
+[[noreturn]] void endAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 int play(const Launch& launch) {
     engine::SystemInfo info = engine::describeDevice(launch.device);
     info.appName = launch.appName;
@@ -74,7 +84,7 @@ int play(const Launch& launch) {
     const auto folders = engine::userFolders(launch.appName, isPosing ? launch.device + "-" + info.store : "");
     const core::Edition edition = shell::editionOf(info);
     // Each copy writes its whole progress, so a second one on the same folder would undo what the first one saved.
-    const auto onlyCopy = engine::FolderLock::take(folders.documents);
+    auto onlyCopy = engine::FolderLock::take(folders.documents);
     if (!onlyCopy) return refuseSecondCopy(launch, app::titleOf(edition), folders.documents);
     if (!onlyCopy->isHeld()) fmt::print(stderr, "{}: {}\n", launch.appName, onlyCopy->whyNotHeld());
 
@@ -83,6 +93,13 @@ int play(const Launch& launch) {
     const auto console = core::Console::standard();
     const app::App game(host.engine(), console);
     host.run();
+    // The game saves as it ends. What may still run beside it is the warm-up, whose helpers give way to all else and
+    // can be seconds inside one call of the driver on a loaded machine. The player has asked to go, and tearing the
+    // driver down beside such a call isn't safe, so the process then ends at once: it holds nothing of the player's.
+    if (!host.windDown(helpersGrace)) {
+        onlyCopy.reset();  // so that the player can start the game again at once
+        endAtOnce();
+    }
     return 0;
 }
 

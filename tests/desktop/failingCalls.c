@@ -9,6 +9,7 @@
 //   FAILING_ERROR    the error number that a failing pthread_create gives; EAGAIN when unset
 //   SLOW_CALLS       glCompileShader, glLinkProgram or both, split by a comma: each call of these
 //   SLOW_MS          takes this many milliseconds more
+//   SLOW_THREAD      "main" slows only the calls on the process's first thread, "other" only those on the rest
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -27,6 +28,7 @@ static const char* failingCaller;
 static int failingError = EAGAIN;
 static const char* slowCalls;
 static long slowMs;
+static const char* slowThread;
 static atomic_long counted;
 
 __attribute__((constructor)) static void readSettings(void) {
@@ -38,6 +40,7 @@ __attribute__((constructor)) static void readSettings(void) {
     if (getenv("FAILING_ERROR")) failingError = atoi(getenv("FAILING_ERROR"));
     slowCalls = getenv("SLOW_CALLS");
     if (getenv("SLOW_MS")) slowMs = atol(getenv("SLOW_MS"));
+    slowThread = getenv("SLOW_THREAD");
 }
 
 static void* original(const char* name) {
@@ -70,7 +73,7 @@ static void failInSdl(void) {
 }
 
 static void slowDown(const char* function) {
-    if (!slowCalls || !strstr(slowCalls, function)) return;
+    if (!slowCalls || !strstr(slowCalls, function) || !isOnThread(slowThread)) return;
     const struct timespec delay = {slowMs / 1000, (slowMs % 1000) * 1000000};
     nanosleep(&delay, NULL);
 }

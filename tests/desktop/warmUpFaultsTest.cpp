@@ -149,43 +149,56 @@ void PrintTo(Quit quit, std::ostream* out) {
     *out << nameOf(testing::TestParamInfo<Quit>(quit, 0));
 }
 
-/// A driver that takes 200 ms over each compile and link, as a slow one does: start-up then takes seconds.
 class SlowStartUp : public testing::TestWithParam<Quit> {
 protected:
+    /// Asks the game to end, in the way that the test is for, once it has been starting up for a while.
+    /// Returns how long it took to end after being asked.
+    engine::Millis quitDuringTheStartUp(const Variables& slowness) {
+        // Past the making of the window and the app, even on a busy machine, while the helpers of the warm-up have
+        // hidden windows open.
+        constexpr engine::Millis intoTheStartUp = 1500ms;
+        GameProcess game(display, {.variables = withFailingCalls(slowness), .progress = saved});
+        unsigned long window = 0;
+        if (!game.waitUntil([&] { return (window = game.window()) != 0; }, startLimit)) {
+            ADD_FAILURE() << "no window: " << describe(game.waitForEnd(0ms));
+            return {};
+        }
+        EXPECT_FALSE(game.waitForEnd(intoTheStartUp));
+
+        const auto asked = std::chrono::steady_clock::now();
+        switch (GetParam()) {
+            case Quit::byTheCloseButton: display.askToClose(window); break;
+            case Quit::bySignal: game.signal(SIGTERM); break;
+            case Quit::byEscape:
+                display.movePointer(display.originOf(window) + engine::Vec2{100, 100});
+                display.holdKey("Escape", true);
+                display.holdKey("Escape", false);
+                break;
+        }
+        const auto status = game.waitForEnd(endLimit);
+        const engine::Millis took = std::chrono::steady_clock::now() - asked;
+        EXPECT_TRUE(hasExitedCleanly(status)) << describe(status);
+
+        const auto kept = game.savedProgress();
+        EXPECT_TRUE(kept && kept->unlockedLevels == saved.unlockedLevels);
+        return took;
+    }
+
     VirtualDisplay display;
+    const core::Progress saved = playtest::progressOpenTo(8);
 };
 
 TEST_P(SlowStartUp, EndsWithinHalfASecondOfBeingAskedAndKeepsTheSave) {
-    // Past the making of the window and the app, even on a busy machine, while the window's own programs are still
-    // being linked for the first frame, and the helpers of the warm-up have hidden windows open: three seconds of it.
-    constexpr engine::Millis intoTheStartUp = 1500ms;
-    const core::Progress saved = playtest::progressOpenTo(8);
-    GameProcess game(
-        display, {.variables = withFailingCalls({{"SLOW_CALLS", "glCompileShader,glLinkProgram"}, {"SLOW_MS", "200"}}),
-                  .progress = saved});
-    unsigned long window = 0;
-    ASSERT_TRUE(game.waitUntil([&] { return (window = game.window()) != 0; }, startLimit))
-        << describe(game.waitForEnd(0ms));
-    ASSERT_FALSE(game.waitForEnd(intoTheStartUp));
+    // A driver that takes 200 ms over each compile and link, as a slow one does: the window's own programs are still
+    // being linked for the first frame three seconds in.
+    EXPECT_LT(quitDuringTheStartUp({{"SLOW_CALLS", "glCompileShader,glLinkProgram"}, {"SLOW_MS", "200"}}), quitLimit);
+}
 
-    const auto asked = std::chrono::steady_clock::now();
-    switch (GetParam()) {
-        case Quit::byTheCloseButton: display.askToClose(window); break;
-        case Quit::bySignal: game.signal(SIGTERM); break;
-        case Quit::byEscape:
-            display.movePointer(display.originOf(window) + engine::Vec2{100, 100});
-            display.holdKey("Escape", true);
-            display.holdKey("Escape", false);
-            break;
-    }
-    const auto status = game.waitForEnd(endLimit);
-    const engine::Millis took = std::chrono::steady_clock::now() - asked;
-    ASSERT_TRUE(hasExitedCleanly(status)) << describe(status);
-    EXPECT_LT(took, quitLimit);
-
-    const auto kept = game.savedProgress();
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->unlockedLevels, saved.unlockedLevels);
+TEST_P(SlowStartUp, DoesNotWaitForAHelperThatIsLongInOneCallOfTheDriver) {
+    // As the warm-up's helpers fare on a loaded machine, where they give way to everything else: seconds in a call.
+    EXPECT_LT(quitDuringTheStartUp(
+                  {{"SLOW_CALLS", "glCompileShader,glLinkProgram"}, {"SLOW_MS", "4000"}, {"SLOW_THREAD", "other"}}),
+              quitLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quitting, SlowStartUp, testing::Values(Quit::byTheCloseButton, Quit::bySignal, Quit::byEscape),

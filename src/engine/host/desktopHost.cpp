@@ -32,6 +32,8 @@ void DesktopHost::run() {
     running.send(SystemEvent::start);
     bool isRunning = true;
     while (isRunning) isRunning = runOnce();
+    // Gone from the screen as soon as the player has asked, however long the rest of the ending takes.
+    window.hide();
     running.send(SystemEvent::exit);
 }
 

@@ -31,6 +31,10 @@ public:
     /// Draws the latest frame again, off the screen, and reads it back.
     Bitmap capture();
 
+    /// After `run`, which saves what the game keeps: asks what runs beside the game to end, and waits at most
+    /// `longest`. False when something is still busy then, so that the process would wait for it to end.
+    bool windDown(Millis longest) { return warmUp.windDown(longest); }
+
     void showAlert(Alert alert) override { pendingAlert = std::move(alert); }
     void requestExit() override { isExitRequested = true; }
     bool saveScreenshot(const std::filesystem::path& file) override;

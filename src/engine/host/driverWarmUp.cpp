@@ -1,9 +1,11 @@
 #include "engine/host/driverWarmUp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -182,6 +184,18 @@ bool DriverWarmUp::handOver(Window& window, std::unique_ptr<Renderer>& renderer)
     heir.context = nullptr;
     heir.renderer->takeOverFrom(*renderer);
     renderer = std::move(heir.renderer);
+    return true;
+}
+
+bool DriverWarmUp::windDown(Millis longest) {
+    constexpr std::chrono::milliseconds lookEvery{5};
+    stop();
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    const auto isBusy = [](const auto& helper) { return helper->thread.joinable() && !helper->isDone; };
+    while (std::ranges::any_of(helpers, isBusy)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(lookEvery);
+    }
     return true;
 }
 

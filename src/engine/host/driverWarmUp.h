@@ -10,6 +10,7 @@
 
 #include "engine/render/drawingKinds.h"
 #include "engine/render/renderer.h"
+#include "engine/time/duration.h"
 
 struct SDL_Window;
 
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] bool hasHandedOver() const { return hasHanded; }
     /// Asks the helpers to end, without waiting for them.
     void stop() { isStopping = true; }
+    /// Asks the helpers to end, and waits at most `longest` for them. False when one is still inside a call of the
+    /// driver by then: on a loaded machine, where they give way to everything else, one call can take seconds.
+    bool windDown(Millis longest);
 
 private:
     struct Helper {

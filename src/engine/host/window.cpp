@@ -88,6 +88,10 @@ void Window::present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+void Window::hide() {
+    SDL_HideWindow(window.get());
+}
+
 PixelSize Window::pixelSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);

@@ -24,6 +24,8 @@ public:
     /// with SDL's error set and the old context still current and the window's, when the driver refuses.
     [[nodiscard]] bool adoptContext(void* heir);
     void present();
+    /// Takes the window off the screen at once, as the game ends.
+    void hide();
 
     [[nodiscard]] PixelSize pixelSize() const;
     /// Pixels to each of the points that the mouse is measured in: above 1 on a HiDPI screen.
