@@ -1,5 +1,7 @@
 #include "play/gridColumn.h"
 
+#include <string>
+
 namespace play {
 
 GridColumn::GridColumn(const PlayContext& context, const Column& column, double lineY) : values(context.values) {
@@ -49,6 +51,7 @@ void GridColumn::addLabel(const PlayContext& context, const Column& column, int 
     constexpr double rise = 35;
     const double inset = name.size() == 1 ? label->size.x : label->size.x / 4;
     label->position = {column.left() + inset, column.grid.markerBottom - (row - 0.5) * column.rowHeight() - rise};
+    label->name = "rowLabel" + std::to_string(row);
 }
 
 }  // namespace play

@@ -48,16 +48,18 @@ void TargetMarkers::placeTarget() {
 void TargetMarkers::placeNextDot() {
     const auto& sections = context.level().targetData;
     const int next = context.playState.subLevel + 1;
-    nextRow = sections.has(next) ? sections[next].target[column.side] : std::nullopt;
+    std::optional<int> nextRow = sections.has(next) ? sections[next].target[column.side] : std::nullopt;
     if (nextRow == targetRow) nextRow.reset();
 
     if (nextRow) {
+        dotRow = nextRow;
         nextTargetDot = addMarker(*context.playGroups.zoneGroup, "dot", engine::square(18), *nextRow);
         nextTargetDot->name = "nextTargetDot";
         nextTargetDot->alpha = 0.35;
         nextTargetDot->toBack();
     } else if (nextTargetDot) {
-        nextTargetDot->fadeAway(targetFadeTime);
+        // Faded where it stands, it still keeps its row's note name hidden until a new dot takes its place.
+        nextTargetDot->animate({.time = targetFadeTime, .alpha = 0});
     }
 }
 

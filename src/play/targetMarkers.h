@@ -16,7 +16,7 @@ public:
     /// From 0 to 1. No value hides the bar.
     void showFill(std::optional<double> fill);
 
-    [[nodiscard]] bool standsOn(int row) const { return row == targetRow || row == nextRow || row == heldRow; }
+    [[nodiscard]] bool standsOn(int row) const { return row == targetRow || row == dotRow || row == heldRow; }
 
 private:
     void placeTarget();
@@ -28,7 +28,8 @@ private:
     const PlayContext& context;
     Column column;
     std::optional<int> targetRow;
-    std::optional<int> nextRow;
+    /// Where the next-target dot stands, faded or not.
+    std::optional<int> dotRow;
     std::optional<int> heldRow;
     engine::Owned<engine::Image> energyBar;
     engine::Owned<engine::Image> noteMarker;

@@ -233,6 +233,40 @@ TEST(StarTimeBar, RunsFromTheFirstTouchAndDimsEachStarOnceItsWindowHasClosed) {
     }
 }
 
+TEST(Targets, AFadedNextTargetDotStaysWhereItStoodAndKeepsItsRowsNameHidden) {
+    HeadlessGame game({.progress = playtest::progressOpenTo(level)});
+    // The left side's second target on row 3, which a dot points to, and then two sections with no target there.
+    constexpr int dotRow = 3;
+    auto& sections = game.shell().data.catalogue.levelDefv2[level].targetData;
+    ASSERT_GT(sections.size(), 4);
+    const auto aim = [&](int section, std::optional<int> left, std::optional<int> right) {
+        sections[section].target = {left, right};
+        sections[section].sustain = {};
+    };
+    aim(1, 1, std::nullopt);
+    aim(2, dotRow, std::nullopt);
+    aim(3, std::nullopt, 4);
+    aim(4, std::nullopt, 5);
+    playtest::launchLevel(game, level);
+    const auto onTheLeft = [&](const std::string& name) {
+        std::vector<engine::Node*> nodes;
+        for (const auto& node : game.engine().display.stage->findAll(name)) {
+            if (node->contentBounds().centre().x < shell::contentCentre.x) nodes.push_back(node.get());
+        }
+        return nodes;
+    };
+
+    playtest::SimulatedPlayer player(game);
+    ASSERT_TRUE(player.playUntil([&] { return playStateOf(game).subLevel == 3; }));
+    player.playFrame();
+    const auto label = onTheLeft(fmt::format("rowLabel{}", dotRow));
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_EQ(label[0]->alpha, 0);
+    const auto dot = onTheLeft("nextTargetDot");
+    ASSERT_EQ(dot.size(), 1);
+    EXPECT_NEAR(dot[0]->contentBounds().centre().y, label[0]->contentBounds().centre().y, 10);  // on its row
+}
+
 TEST(Targets, ASideWithoutATargetYetDimsItsSpinnerButNotItsLineUntilItLosesOne) {
     constexpr int lateEntry = 8;  // the right hand comes in after four sections, and the left then holds its note
     HeadlessGame game({.progress = playtest::progressOpenTo(lateEntry)});
