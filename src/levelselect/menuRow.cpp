@@ -28,7 +28,7 @@ MenuRow::MenuRow(engine::Group& hud, shell::Shell& shell, services::Services& se
         });
         menuButtons.push_back({entry, image});
     }
-    relayout();
+    placeRow(false);
 }
 
 void MenuRow::update(engine::Colour themeColour) {
@@ -45,19 +45,28 @@ void MenuRow::update(engine::Colour themeColour) {
 }
 
 void MenuRow::relayout() {
+    placeRow(true);
+}
+
+void MenuRow::placeRow(bool isExitInRow) {
+    constexpr double exitSide = 80;
     const bool isTv = shell.platform.hasTvLayout();
     const double side = 115.2 * (isTv ? 0.8 : 1);
     const Vec2 margin = isTv ? Vec2{55, 45} : Vec2{0, 10};
 
     Vec2 corner = Vec2{shell.geometry.getMaxVisX(), shell::contentHeight - side} - margin;
     for (const auto& [entry, image] : menuButtons) {
-        if (entry.kind == Kind::exit) {
-            image->size = engine::square(80);
-            image->position = shell.geometry.topLeft() + engine::square(5);
-        } else {
+        if (entry.kind != Kind::exit) {
             corner.x -= 1.2 * side;
             image->size = engine::square(side);
             image->position = corner;
+        } else if (isExitInRow) {
+            // Spaced by its own width from the entry before it, and as far from the bottom as the others.
+            image->size = engine::square(exitSide);
+            image->position = {corner.x - 1.2 * exitSide, shell::contentHeight - exitSide - margin.y};
+        } else {
+            image->size = engine::square(exitSide);
+            image->position = shell.geometry.topLeft() + engine::square(5);
         }
     }
     total.placeBeside(corner - Vec2{0, isTv ? 10.0 : 0.0});

@@ -15,11 +15,15 @@ public:
 
     /// One frame of tinting and fading.
     void update(engine::Colour themeColour);
+    /// After a resize: the row to the new right edge, the exit button of the store that has one into the row as well.
     void relayout();
 
     TotalDisplay total;
 
 private:
+    /// The exit button in the row, or in the top-left corner where it first stands.
+    void placeRow(bool isExitInRow);
+
     struct Button {
         MenuEntry entry;
         engine::Owned<engine::Image> image;

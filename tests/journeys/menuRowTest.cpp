@@ -123,8 +123,17 @@ TEST(MenuRow, TheHeartOpensTheMoreGamesScreenAndTheGlenrookExitQuits) {
     hearts.game->clickOn("advertsScreen");
     EXPECT_TRUE(hearts.game->waitForScene("advertsScreen"));
 
+    // In the top-left corner, and after a resize in the row, an entry further left than its last button.
     RowVisit exits(setupOf(Edition::ring, "android", "glenrook"));
     HeadlessGame& game = *exits.game;
+    const auto exitButton = game.visible("exitButton").at(0);
+    EXPECT_EQ(exitButton->position, game.shell().geometry.topLeft() + engine::square(5));
+    game.engine().resize({1680, 720});
+    game.host().step();
+    const double rowEnd = game.shell().geometry.getMaxVisX() - static_cast<double>(exits.row().size()) * buttonPitch;
+    EXPECT_NEAR(exitButton->position.x, rowEnd - 1.2 * 80, 1e-6);
+    EXPECT_NEAR(exitButton->position.y, shell::contentHeight - 80 - 10, 1e-6);
+
     EXPECT_FALSE(game.host().requests.exit);
     game.clickOn("exitButton");
     EXPECT_TRUE(game.host().requests.exit);
