@@ -1,5 +1,7 @@
 #include "levelselect/menuRow.h"
 
+#include <algorithm>
+
 #include "shell/sceneNames.h"
 
 namespace levelselect {
@@ -49,9 +51,10 @@ void MenuRow::relayout() {
 }
 
 void MenuRow::placeRow(bool isExitInRow) {
+    constexpr double phoneSide = 115.2;
     constexpr double exitSide = 80;
     const bool isTv = shell.platform.hasTvLayout();
-    const double side = 115.2 * (isTv ? 0.8 : 1);
+    const double side = phoneSide * (isTv ? 0.8 : 1);
     const Vec2 margin = isTv ? Vec2{55, 45} : Vec2{0, 10};
 
     Vec2 corner = Vec2{shell.geometry.getMaxVisX(), shell::contentHeight - side} - margin;
@@ -69,7 +72,11 @@ void MenuRow::placeRow(bool isExitInRow) {
             image->position = shell.geometry.topLeft() + engine::square(5);
         }
     }
-    total.placeBeside(corner - Vec2{0, isTv ? 10.0 : 0.0});
+    // Beside where the row would end on a phone, which on a television lies further left than its own row.
+    const auto rowCount =
+        std::ranges::count_if(menuButtons, [](const Button& button) { return button.entry.kind != Kind::exit; });
+    const double phoneRowEnd = shell.geometry.getMaxVisX() - static_cast<double>(rowCount) * 1.2 * phoneSide;
+    total.placeBeside({phoneRowEnd, corner.y - (isTv ? 10.0 : 0.0)});
 }
 
 engine::Colour MenuRow::tintOf(const MenuEntry& entry, engine::Colour themeColour) const {

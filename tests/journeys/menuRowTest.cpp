@@ -101,6 +101,12 @@ TEST(MenuRow, EachEditionStoreAndDeviceHasItsOwnButtons) {
             EXPECT_NEAR(button->position.x, x, 1e-6) << device << " " << button->name;
             EXPECT_NEAR(button->shownAlpha(), 1, 0.01) << device << " " << button->name;
         }
+        // The total stands half-way from the left edge to where the row would end on a phone, on a television too.
+        const shell::Geometry& geometry = game.shell().geometry;
+        const double phoneRowEnd = geometry.getMaxVisX() - static_cast<double>(visit.row().size()) * buttonPitch;
+        EXPECT_NEAR(game.visible("totalLabel").at(0)->contentBounds().min.x,
+                    (phoneRowEnd + geometry.getMinVisX()) / 2 - 10, 1e-6)
+            << device;
     }
 }
 
