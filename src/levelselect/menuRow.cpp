@@ -50,12 +50,13 @@ void MenuRow::relayout() {
     placeRow(true);
 }
 
-void MenuRow::placeRow(bool isExitInRow) {
+void MenuRow::placeRow(bool isResized) {
     constexpr double phoneSide = 115.2;
     constexpr double exitSide = 80;
     const bool isTv = shell.platform.hasTvLayout();
     const double side = phoneSide * (isTv ? 0.8 : 1);
-    const Vec2 margin = isTv ? Vec2{55, 45} : Vec2{0, 10};
+    // A television's row first stands further in; a resize puts any row by the edge.
+    const Vec2 margin = isTv && !isResized ? Vec2{55, 45} : Vec2{0, 10};
 
     Vec2 corner = Vec2{shell.geometry.getMaxVisX(), shell::contentHeight - side} - margin;
     for (const auto& [entry, image] : menuButtons) {
@@ -63,7 +64,7 @@ void MenuRow::placeRow(bool isExitInRow) {
             corner.x -= 1.2 * side;
             image->size = engine::square(side);
             image->position = corner;
-        } else if (isExitInRow) {
+        } else if (isResized) {
             // Spaced by its own width from the entry before it, and as far from the bottom as the others.
             image->size = engine::square(exitSide);
             image->position = {corner.x - 1.2 * exitSide, shell::contentHeight - exitSide - margin.y};

@@ -15,14 +15,15 @@ public:
 
     /// One frame of tinting and fading.
     void update(engine::Colour themeColour);
-    /// After a resize: the row to the new right edge, the exit button of the store that has one into the row as well.
+    /// After a resize: the row to the new right edge, a television's too, and the exit button of the store that has
+    /// one into the row as well.
     void relayout();
 
     TotalDisplay total;
 
 private:
-    /// The exit button in the row, or in the top-left corner where it first stands.
-    void placeRow(bool isExitInRow);
+    /// As a resize places it, or else as it first stands: the exit button in its corner, a television's row further in.
+    void placeRow(bool isResized);
 
     struct Button {
         MenuEntry entry;

@@ -107,6 +107,16 @@ TEST(MenuRow, EachEditionStoreAndDeviceHasItsOwnButtons) {
         EXPECT_NEAR(game.visible("totalLabel").at(0)->contentBounds().min.x,
                     (phoneRowEnd + geometry.getMinVisX()) / 2 - 10, 1e-6)
             << device;
+
+        // A resize puts every button, however big, by the new right edge and 10 above the bottom.
+        game.engine().resize({1680, 720});
+        game.host().step();
+        x = geometry.getMaxVisX();
+        for (const auto& button : visit.row()) {
+            x -= pitch;
+            EXPECT_NEAR(button->position.x, x, 1e-6) << device << " " << button->name;
+            EXPECT_NEAR(button->position.y, shell::contentHeight - pitch / 1.2 - 10, 1e-6) << device;
+        }
     }
 }
 
