@@ -17,8 +17,9 @@ namespace {
 
 constexpr int smallestSide = 240;
 constexpr int largestSide = 8192;
-/// How long an ending game waits for what runs beside it, well inside the half second that a quit may take.
-constexpr engine::Millis helpersGrace{200};
+/// How long from a quit an ending game waits for what runs beside it: the save, and a driver call that the window's
+/// own loop may be inside, must fit in the half second that a quit may take too.
+constexpr engine::Millis helpersGrace{100};
 
 /// "WxH" in pixels, such as "1280x720", or nothing when it is not that.
 std::optional<engine::PixelSize> windowSizeFrom(std::string_view text) {

@@ -31,8 +31,9 @@ public:
     /// Draws the latest frame again, off the screen, and reads it back.
     Bitmap capture();
 
-    /// After `run`, which saves what the game keeps: asks what runs beside the game to end, and waits at most
-    /// `longest`. False when something is still busy then, so that the process would wait for it to end.
+    /// After `run`, which saves what the game keeps: asks what runs beside the game to end, and waits for it until
+    /// `longest` after the player asked to quit. False when something is still busy then, so that the process would
+    /// wait for it to end.
     bool windDown(Millis longest) { return warmUp.windDown(longest); }
 
     void showAlert(Alert alert) override { pendingAlert = std::move(alert); }

@@ -187,10 +187,15 @@ bool DriverWarmUp::handOver(Window& window, std::unique_ptr<Renderer>& renderer)
     return true;
 }
 
+void DriverWarmUp::stop() {
+    isStopping = true;
+    if (!firstAskedToStop) firstAskedToStop = std::chrono::steady_clock::now();
+}
+
 bool DriverWarmUp::windDown(Millis longest) {
     constexpr std::chrono::milliseconds lookEvery{5};
     stop();
-    const auto deadline = std::chrono::steady_clock::now() + longest;
+    const auto deadline = *firstAskedToStop + std::chrono::duration_cast<std::chrono::steady_clock::duration>(longest);
     const auto isBusy = [](const auto& helper) { return helper->thread.joinable() && !helper->isDone; };
     while (std::ranges::any_of(helpers, isBusy)) {
         if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -41,9 +43,10 @@ public:
     void releaseFinished();
     [[nodiscard]] bool hasHandedOver() const { return hasHanded; }
     /// Asks the helpers to end, without waiting for them.
-    void stop() { isStopping = true; }
-    /// Asks the helpers to end, and waits at most `longest` for them. False when one is still inside a call of the
-    /// driver by then: on a loaded machine, where they give way to everything else, one call can take seconds.
+    void stop();
+    /// Asks the helpers to end, and waits for them until `longest` after they were first asked. False when one is
+    /// still inside a call of the driver by then: on a loaded machine, where they give way to everything else, one
+    /// call can take seconds.
     bool windDown(Millis longest);
 
 private:
@@ -71,6 +74,7 @@ private:
     void release(Helper& helper);
 
     std::atomic<bool> isStopping = false;
+    std::optional<std::chrono::steady_clock::time_point> firstAskedToStop;
     std::atomic<bool> hasSkipped = false;
     std::vector<std::unique_ptr<Helper>> helpers;  ///< The heir first.
     std::unique_ptr<std::latch> othersDone;
